@@ -1,0 +1,67 @@
+#pragma once
+// The command tree: every command has a father and children (no references
+// are held either way). A notification sent to a command is analysed there:
+// the callbacks registered for its sender and notification run in
+// registration order; when none matches, it goes on to the father.
+// A command that dies orphans its children and leaves its father.
+#include <vector>
+#include "VekBaseUnknown.h"
+#include "VekListPtr.h"
+#include "VekNotification.h"
+#include "VekString.h"
+
+class VekCommand;
+typedef void* VekCommandClientData;
+typedef void (VekCommand::*VekCommandMethod)(VekCommand* sender, VekNotification* notification,
+                                            VekCommandClientData data);
+
+enum VekNotifPropagation { VekNotifDontTransmitToFather = 0, VekNotifTransmitToFather = 1 };
+
+class VekCommand : public VekBaseUnknown {
+  VekDeclareClass;
+  explicit VekCommand(VekCommand* father = nullptr, const VekString& name = VekString());
+  VekCommand(VekCommand* father, const char* name) : VekCommand(father, VekString(name)) {}
+  ~VekCommand() override;
+
+  VekCommand* GetFather() const { return _father; }
+  virtual void SetFather(VekCommand* father);
+  const VekString& GetName() const { return _name; }
+  void SetName(const VekString& name) { _name = name; }
+  int GetChildCount() const { return _children.Size(); }
+  VekCommand* GetChild(int index) const { return _children[index]; }  // from 1
+
+  // Sends `notification` from this command to `destination`, which analyses it
+  // (and hands it on to its fathers). The notification is not consumed.
+  void SendNotification(VekCommand* destination, VekNotification* notification);
+  virtual VekNotifPropagation AnalyseNotification(VekCommand* sender, VekNotification* notification);
+
+  // A callback for notifications from `sender` (null: any sender) that are the
+  // given object, or of the given class. Answers an identifier, null on failure.
+  void* AddAnalyseNotificationCB(VekCommand* sender, VekNotification* notification, VekCommandMethod method,
+                                 VekCommandClientData data);
+  void* AddAnalyseNotificationCB(VekCommand* sender, const char* notificationClass, VekCommandMethod method,
+                                 VekCommandClientData data);
+  // Removes every callback registered for that sender and notification object (or class).
+  void RemoveAnalyseNotificationCB(VekCommand* sender, VekNotification* notification);
+  void RemoveAnalyseNotificationCB(VekCommand* sender, const char* notificationClass);
+  void RemoveAnalyseNotificationCB(void* callbackId);
+  int GetAnalyseNotificationCBCount() const { return static_cast<int>(_callbacks.size()); }
+
+  // Queues the command for destruction on the next idle pass of the application
+  // (which then releases it once); never deletes at once.
+  virtual void RequestDelayedDestruction();
+
+private:
+  struct Callback {
+    long id;
+    VekCommand* sender;
+    VekNotification* notification;
+    std::string notificationClass;
+    VekCommandMethod method;
+    VekCommandClientData data;
+  };
+  VekCommand* _father = nullptr;
+  VekListPtr<VekCommand> _children;
+  VekString _name;
+  std::vector<Callback> _callbacks;
+};

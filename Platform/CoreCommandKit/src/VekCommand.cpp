@@ -1,0 +1,90 @@
+#include "VekCommand.h"
+
+#include <cstring>
+
+#include "VekApplication.h"
+
+VekImplementClass(VekNotification, VekBaseUnknown)
+VekImplementClass(VekCommand, VekBaseUnknown)
+
+namespace {
+long g_nextCallbackId = 1;
+}
+
+VekCommand::VekCommand(VekCommand* father, const VekString& name) : _name(name) { SetFather(father); }
+
+VekCommand::~VekCommand() {
+  for (int i = 1; i <= _children.Size(); ++i)
+    if (VekCommand* c = _children[i]) c->_father = nullptr;
+  _children.RemoveAll();
+  if (_father) _father->_children.RemoveValue(this);
+  _father = nullptr;
+  VekApplication::ForgetCommand(this);
+}
+
+void VekCommand::SetFather(VekCommand* father) {
+  if (father == _father || father == this) return;
+  if (_father) _father->_children.RemoveValue(this);
+  _father = father;
+  if (_father) _father->_children.Append(this);
+}
+
+void VekCommand::SendNotification(VekCommand* destination, VekNotification* notification) {
+  if (!destination || !notification) return;
+  for (VekCommand* c = destination; c;) {
+    if (c->AnalyseNotification(this, notification) == VekNotifDontTransmitToFather) return;
+    c = c->_father;
+  }
+}
+
+VekNotifPropagation VekCommand::AnalyseNotification(VekCommand* sender, VekNotification* notification) {
+  // A snapshot, so that callbacks may add or remove callbacks.
+  std::vector<Callback> snapshot = _callbacks;
+  bool handled = false;
+  for (const Callback& cb : snapshot) {
+    if (cb.sender && cb.sender != sender) continue;
+    if (cb.notification ? cb.notification != notification
+                        : !notification->IsAKindOf(cb.notificationClass.c_str()))
+      continue;
+    bool stillThere = false;
+    for (auto& c : _callbacks) stillThere = stillThere || c.id == cb.id;
+    if (!stillThere) continue;
+    handled = true;
+    (this->*cb.method)(sender, notification, cb.data);
+  }
+  return handled ? VekNotifDontTransmitToFather : VekNotifTransmitToFather;
+}
+
+void* VekCommand::AddAnalyseNotificationCB(VekCommand* sender, VekNotification* notification,
+                                           VekCommandMethod method, VekCommandClientData data) {
+  if (!notification || !method) return nullptr;
+  long id = g_nextCallbackId++;
+  _callbacks.push_back({id, sender, notification, "", method, data});
+  return reinterpret_cast<void*>(id);
+}
+
+void* VekCommand::AddAnalyseNotificationCB(VekCommand* sender, const char* notificationClass,
+                                           VekCommandMethod method, VekCommandClientData data) {
+  if (!notificationClass || !method) return nullptr;
+  long id = g_nextCallbackId++;
+  _callbacks.push_back({id, sender, nullptr, notificationClass, method, data});
+  return reinterpret_cast<void*>(id);
+}
+
+void VekCommand::RemoveAnalyseNotificationCB(VekCommand* sender, VekNotification* notification) {
+  std::erase_if(_callbacks, [&](const Callback& c) { return c.sender == sender && c.notification == notification; });
+}
+
+void VekCommand::RemoveAnalyseNotificationCB(VekCommand* sender, const char* notificationClass) {
+  if (!notificationClass) return;
+  std::erase_if(_callbacks, [&](const Callback& c) {
+    return c.sender == sender && !c.notification && c.notificationClass == notificationClass;
+  });
+}
+
+void VekCommand::RemoveAnalyseNotificationCB(void* callbackId) {
+  long id = reinterpret_cast<long>(callbackId);
+  std::erase_if(_callbacks, [&](const Callback& c) { return c.id == id; });
+}
+
+void VekCommand::RequestDelayedDestruction() { VekApplication::QueueDelayedDestruction(this); }

@@ -1,0 +1,27 @@
+#pragma once
+// List of values, positions from 1 (see VekListPtr).
+#include <algorithm>
+#include <vector>
+
+template <class T>
+class VekListVal {
+public:
+  int Size() const { return static_cast<int>(_items.size()); }
+  const T& operator[](int i) const {
+    static const T empty{};
+    return (i >= 1 && i <= Size()) ? _items[i - 1] : empty;
+  }
+  T& operator[](int i) { return _items.at(i - 1); }
+  void Append(const T& v) { _items.push_back(v); }
+  int Locate(const T& v) const {
+    auto it = std::find(_items.begin(), _items.end(), v);
+    return it == _items.end() ? 0 : static_cast<int>(it - _items.begin()) + 1;
+  }
+  void RemovePosition(int i) {
+    if (i >= 1 && i <= Size()) _items.erase(_items.begin() + (i - 1));
+  }
+  void RemoveAll() { _items.clear(); }
+
+private:
+  std::vector<T> _items;
+};

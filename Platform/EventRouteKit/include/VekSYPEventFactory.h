@@ -1,0 +1,10 @@
+#pragma once
+// Makes UI events. The caller owns the one reference of each new event.
+#include "VekSYPEvent.h"
+
+class VekSYPEventFactory : public VekBaseUnknown {
+  VekDeclareClass;
+  VekSYPEventFactory() = default;
+  ~VekSYPEventFactory() override = default;
+  VekSYPEvent* NewEvent(const VekString& name, int propagation, VekMetaClass* argsMeta, VekMetaClass* senderMeta);
+};
