@@ -1,0 +1,25 @@
+#pragma once
+// The frame layout of the application and its current window. There is no
+// current layout until one is set (SetCurrentLayout holds a reference to it,
+// null clears it); a layout holds its current window with one reference.
+#include "VekBaseUnknown.h"
+
+class VekFrmWindow;
+
+class VekFrmLayout : public VekBaseUnknown {
+  VekDeclareClass;
+  VekFrmLayout() = default;
+  ~VekFrmLayout() override;
+  VekFrmLayout(const VekFrmLayout&) = delete;
+  VekFrmLayout& operator=(const VekFrmLayout&) = delete;
+
+  // Borrowed; null when none.
+  static VekFrmLayout* GetCurrentLayout();
+  static void SetCurrentLayout(VekFrmLayout* layout);
+
+  VekFrmWindow* GetCurrentWindow() const { return _window; }
+  void SetCurrentWindow(VekFrmWindow* window);
+
+private:
+  VekFrmWindow* _window = nullptr;
+};

@@ -1,0 +1,5 @@
+#include "VekIVInteractiveContextController.h"
+
+#include "VekQoClassMacros.h"
+
+VekQoImplementClass(VekIVInteractiveContextController, 1, VekBaseUnknown, "VekNull")

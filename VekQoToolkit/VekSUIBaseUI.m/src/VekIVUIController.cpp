@@ -1,0 +1,38 @@
+#include "VekIVUIController.h"
+
+#include "VekQoClassMacros.h"
+
+VekQoImplementClass(VekIVUIController, 1, VekCommand, "VekNull")
+
+VekIVUIController::VekIVUIController(VekCommand* father, const VekString& name) : VekCommand(father, name) {}
+
+VekIVUIController::~VekIVUIController() { _delegate = nullptr; }
+
+// The tracker UI controller (hand controllers, labels, rays) is built by the
+// tracker UI; until it exists there is nothing to build or take down here.
+HRESULT VekIVUIController::Start() { return S_OK; }
+
+HRESULT VekIVUIController::Stop() { return S_OK; }
+
+HRESULT VekIVUIController::HideUI() { return E_NOTIMPL; }
+
+HRESULT VekIVUIController::DisplayUI() { return E_NOTIMPL; }
+
+HRESULT VekIVUIController::SetDelegate(VekIQoUIControllerDelegate_var& delegate) {
+  _delegate = delegate;
+  return S_OK;
+}
+
+VekIVTrackerUIController* VekIVUIController::GetTrackerUIController(const unsigned char&) {
+  return _pTrackerUIController;
+}
+
+HRESULT VekIVUIController::DisplayTriggerName(unsigned int, const VekUnicodeString&, unsigned char) {
+  if (!_pTrackerUIController) return E_FAIL;
+  return E_FAIL;
+}
+
+HRESULT VekIVUIController::RemoveTriggerName(unsigned int) {
+  if (!_pTrackerUIController) return E_FAIL;
+  return E_FAIL;
+}
