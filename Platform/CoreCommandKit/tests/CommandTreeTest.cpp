@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VekApplication.h"
+#include "VekSysWeakRef.h"
+
+class TestNotification : public VekNotification {
+  VekDeclareClass;
+};
+VekImplementClass(TestNotification, VekNotification)
+
+namespace {
+
+std::vector<std::string> g_trace;
+
+class Listener : public VekCommand {
+public:
+  using VekCommand::VekCommand;
+  void OnNotified(VekCommand* sender, VekNotification*, VekCommandClientData data) {
+    g_trace.push_back(GetName().Std() + "<-" + sender->GetName().Std() + ":" + static_cast<const char*>(data));
+  }
+};
+
+void OnTimeOut(VekCommand* command, int value, void* data) {
+  g_trace.push_back(command->GetName().Std() + "@" + std::to_string(VekApplication::CurrentTime()) + "/" +
+                    std::to_string(value) + (data ? static_cast<const char*>(data) : ""));
+}
+
+struct AppFixture : testing::Test {
+  VekApplication* app = new VekApplication("App");
+  ~AppFixture() override { app->Release(); }
+};
+
+}  // namespace
+
+TEST_F(AppFixture, NotificationsTravelUpTheTreeToTheFirstMatchingCallback) {
+  g_trace.clear();
+  auto* root = new Listener(app, "root");
+  auto* mid = new Listener(root, "mid");
+  auto* leaf = new Listener(mid, "leaf");
+  auto* n = new TestNotification();
+  auto* other = new TestNotification();
+  root->AddAnalyseNotificationCB(leaf, n, (VekCommandMethod)&Listener::OnNotified, (void*)"byObject");
+  root->AddAnalyseNotificationCB(nullptr, "TestNotification", (VekCommandMethod)&Listener::OnNotified,
+                                 (void*)"byClass");
+  leaf->SendNotification(mid, n);   // mid has no callback: goes on to root, where both match
+  leaf->SendNotification(mid, other);  // only the class callback matches
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"root<-leaf:byObject", "root<-leaf:byClass", "root<-leaf:byClass"}));
+
+  mid->AddAnalyseNotificationCB(leaf, n, (VekCommandMethod)&Listener::OnNotified, (void*)"mid");
+  g_trace.clear();
+  leaf->SendNotification(mid, n);  // handled by mid: root never sees it
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"mid<-leaf:mid"}));
+
+  root->RemoveAnalyseNotificationCB(leaf, n);
+  root->RemoveAnalyseNotificationCB(nullptr, "TestNotification");
+  EXPECT_EQ(root->GetAnalyseNotificationCBCount(), 0);
+  n->Release();
+  other->Release();
+  leaf->Release();
+  mid->Release();
+  root->Release();
+}
+
+TEST_F(AppFixture, ADyingCommandOrphansItsChildrenAndLeavesItsFather) {
+  auto* father = new VekCommand(app, "father");
+  auto* child = new VekCommand(father, "child");
+  EXPECT_EQ(father->GetChildCount(), 1);
+  EXPECT_EQ(child->GetFather(), father);
+  father->Release();
+  EXPECT_EQ(child->GetFather(), nullptr);
+  child->SetFather(app);
+  EXPECT_EQ(app->GetChild(app->GetChildCount()), child);
+  child->Release();
+  EXPECT_EQ(app->GetChildCount(), 0);
+}
+
+TEST_F(AppFixture, TimeOutsFireOnceInDueOrderWhenTheClockPasses) {
+  g_trace.clear();
+  auto* a = new VekCommand(nullptr, "a");
+  auto* b = new VekCommand(nullptr, "b");
+  EXPECT_EQ(app->AddTimeOut(500, a, nullptr, &OnTimeOut), 0);
+  EXPECT_EQ(app->AddTimeOut(200, b, (void*)"!", &OnTimeOut), 0);
+  EXPECT_EQ(app->AddTimeOut(200, a, nullptr, &OnTimeOut), 0);
+  EXPECT_NE(app->AddTimeOut(10, a, nullptr, nullptr), 0);
+  app->AdvanceTime(199);
+  EXPECT_TRUE(g_trace.empty());
+  app->AdvanceTime(400);
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"b@200/200!", "a@200/200", "a@500/500"}));
+  EXPECT_EQ(VekApplication::CurrentTime(), 599);
+  app->AdvanceTime(1000);
+  EXPECT_EQ(g_trace.size(), 3u);
+
+  EXPECT_EQ(app->AddTimeOut(100, a, nullptr, &OnTimeOut), 0);
+  EXPECT_EQ(app->RemoveTimeOut(100, b), 1);  // the command identifies it
+  EXPECT_EQ(app->RemoveTimeOut(100, a), 0);
+  EXPECT_EQ(app->PendingTimeOutCount(), 0);
+  EXPECT_EQ(app->AddTimeOut(100, a, nullptr, &OnTimeOut), 0);
+  a->Release();  // a dead command's time-outs are dropped
+  EXPECT_EQ(app->PendingTimeOutCount(), 0);
+  b->Release();
+}
+
+TEST_F(AppFixture, DelayedDestructionHappensOnTheNextIdlePassOnly) {
+  long live = VekBaseUnknown::LiveObjectCount();
+  auto* c = new VekCommand(app, "c");
+  VekSysWeakRef* w = c->GetComponentWeakRef();
+  c->RequestDelayedDestruction();
+  c->RequestDelayedDestruction();  // queued once
+  EXPECT_EQ(VekApplication::PendingDestructionCount(), 1);
+  EXPECT_NE(w->GetComponent(), nullptr);
+  app->RunIdle();
+  EXPECT_EQ(w->GetComponent(), nullptr);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
+  w->Release();
+}
+
+namespace {
+int g_idleCalls = 0;
+void OnIdle(VekCommand* command, int, void*) {
+  ++g_idleCalls;
+  VekApplication::MainApplication()->RemoveSubscribe(2, command);
+}
+}  // namespace
+
+TEST_F(AppFixture, IdleSubscribersRunOnEachPassUntilTheyUnsubscribe) {
+  auto* c = new VekCommand(app, "c");
+  EXPECT_EQ(app->Subscribe(2, c, &OnIdle, nullptr), 0);
+  EXPECT_EQ(app->SubscriptionCount(2), 1);
+  app->RunIdle();
+  app->RunIdle();
+  EXPECT_EQ(g_idleCalls, 1);
+  EXPECT_EQ(app->RemoveSubscribe(2, c), 1);
+  c->Release();
+}
+
+TEST(Application, NoMainApplicationUntilOneIsMade) {
+  EXPECT_EQ(VekApplication::MainApplication(), nullptr);
+  auto* app = new VekApplication();
+  auto* second = new VekApplication("second");
+  EXPECT_EQ(VekApplication::MainApplication(), app);
+  second->Release();
+  app->Release();
+  EXPECT_EQ(VekApplication::MainApplication(), nullptr);
+}

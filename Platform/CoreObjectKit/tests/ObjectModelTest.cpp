@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "VekCheck.h"
+#include "VekEnv.h"
+#include "VekFillDictionary.h"
+#include "VekListPtr.h"
+#include "VekListVal.h"
+#include "VekSysWeakRef.h"
+#include "VekVar.h"
+
+const IID IID_ITestShape = {0x1234, 0x1, 0x2, {1, 2, 3, 4, 5, 6, 7, 8}};
+
+class ITestShape : public VekBaseUnknown {
+  VekDeclareClass;
+  virtual int Sides() = 0;
+};
+VekImplementInterface(ITestShape, VekBaseUnknown, IID_ITestShape)
+VekDeclareHandler(ITestShape);
+
+class TestSquare : public ITestShape {
+  VekDeclareClass;
+  int Sides() override { return 4; }
+};
+VekImplementClass(TestSquare, ITestShape)
+
+// A class that gains an interface only through a registered adhesion.
+const IID IID_ITestLabel = {0x5678, 0x1, 0x2, {1, 2, 3, 4, 5, 6, 7, 9}};
+class ITestLabel : public VekBaseUnknown {
+  VekDeclareClass;
+};
+VekImplementInterface(ITestLabel, VekBaseUnknown, IID_ITestLabel)
+
+class TestPlain : public VekBaseUnknown {
+  VekDeclareClass;
+};
+VekImplementClass(TestPlain, VekBaseUnknown)
+
+static VekBaseUnknown* CreateBOAITestLabelTestPlain(VekBaseUnknown* impl, VekBaseUnknown* ext) {
+  return ToCreateBOA(impl, ext, TestPlain::MetaObject(), IID_ITestLabel, &TestPlain::CreateItself);
+}
+static VekBaseUnknown* CreateTestSquare() { return new TestSquare(); }
+
+TEST(ObjectModel, ReferencesCountAndObjectsDieAtZero) {
+  long before = VekBaseUnknown::LiveObjectCount();
+  auto* o = new TestPlain();
+  EXPECT_EQ(o->GetRefCount(), 1u);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before + 1);
+  EXPECT_EQ(o->AddRef(), 2u);
+  EXPECT_EQ(o->Release(), 1u);
+  EXPECT_EQ(o->Release(), 0u);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
+}
+
+TEST(ObjectModel, WeakReferenceAnswersNullAfterTargetDies) {
+  auto* o = new TestPlain();
+  VekSysWeakRef* w1 = o->GetComponentWeakRef();
+  VekSysWeakRef* w2 = o->GetComponentWeakRef();
+  EXPECT_EQ(w1, w2);  // one weak reference per object
+  EXPECT_EQ(w1->GetComponent(), o);
+  o->Release();
+  EXPECT_EQ(w1->GetComponent(), nullptr);
+  w1->Release();
+  w2->Release();
+}
+
+TEST(ObjectModel, MetaclassAnswersTypeQuestionsThroughItsBases) {
+  TestSquare s;
+  EXPECT_STREQ(s.IsA(), "TestSquare");
+  EXPECT_TRUE(s.IsAKindOf("ITestShape"));
+  EXPECT_TRUE(s.IsAKindOf("VekBaseUnknown"));
+  EXPECT_FALSE(s.IsAKindOf("TestPlain"));
+  EXPECT_FALSE(s.IsAKindOf(nullptr));
+  EXPECT_EQ(TestSquare::MetaObject(), fct_RetrieveMetaObject("TestSquare", 7, nullptr, "x", "y", 1));
+  EXPECT_EQ(TestSquare::MetaObject()->GetBase(), ITestShape::MetaObject());
+  EXPECT_STREQ(TestSquare::MetaObject()->GetFramework(), "VekPlatform");
+  EXPECT_EQ(ITestShape::ClassId(), IID_ITestShape);
+  EXPECT_NE(TestSquare::ClassId(), TestPlain::ClassId());
+  EXPECT_EQ(TestSquare::CreateItself(), nullptr);
+}
+
+TEST(ObjectModel, QueryInterfaceByClassChainAndByAdhesion) {
+  auto* square = new TestSquare();
+  void* out = nullptr;
+  ASSERT_EQ(square->QueryInterface(IID_ITestShape, &out), S_OK);
+  EXPECT_EQ(static_cast<VekBaseUnknown*>(out), square);
+  EXPECT_EQ(square->GetRefCount(), 2u);
+  static_cast<VekBaseUnknown*>(out)->Release();
+  EXPECT_EQ(square->QueryInterface(IID_ITestLabel, &out), E_NOINTERFACE);
+  EXPECT_EQ(out, nullptr);
+
+  auto* plain = new TestPlain();
+  EXPECT_TRUE(FAILED(plain->QueryInterface(IID_ITestLabel, &out)));
+  VekFillDictionary adhesion(TestPlain::MetaObject(), ITestLabel::MetaObject(), &CreateBOAITestLabelTestPlain,
+                             nullptr, 1);
+  ASSERT_EQ(plain->QueryInterface(IID_ITestLabel, &out), S_OK);
+  EXPECT_EQ(static_cast<VekBaseUnknown*>(out), plain);
+  static_cast<VekBaseUnknown*>(out)->Release();
+  EXPECT_EQ(plain->Release(), 0u);
+  EXPECT_EQ(square->Release(), 0u);
+}
+
+TEST(ObjectModel, RegistrationsAreLoggedInOrderAndComponentsCreateByName) {
+  size_t before = VekFillDictionary::Log().size();
+  VekFillDictionary::RegisterFunctionCreation("TestSquare", &CreateTestSquare);
+  VekFillDictionary byName("TestSquareByName", &CreateTestSquare);
+  ASSERT_EQ(VekFillDictionary::Log().size(), before + 2);
+  EXPECT_EQ(VekFillDictionary::Log()[before].form, VekRegistrationRecord::ComponentCreation);
+  EXPECT_EQ(VekFillDictionary::Log()[before + 1].name, "TestSquareByName");
+
+  long live = VekBaseUnknown::LiveObjectCount();
+  void* out = nullptr;
+  ASSERT_EQ(VekInstantiateComponent("TestSquare", IID_ITestShape, &out), S_OK);
+  auto* shape = static_cast<ITestShape*>(static_cast<VekBaseUnknown*>(out));
+  EXPECT_EQ(shape->Sides(), 4);
+  EXPECT_EQ(shape->GetRefCount(), 1u);  // the creator's reference is given back
+  shape->Release();
+  EXPECT_EQ(VekInstantiateComponent("TestSquare", IID_ITestLabel, &out), E_FAIL);
+  EXPECT_EQ(VekInstantiateComponent("NoSuchClass", IID_ITestShape, &out), E_FAIL);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
+
+  VekBaseUnknown* made = VekCreateObjectByName("TestSquareByName", nullptr);
+  ASSERT_NE(made, nullptr);
+  made->Release();
+  EXPECT_EQ(VekCreateObjectByName("Unknown", nullptr), nullptr);
+}
+
+TEST(ObjectModel, FailedAllocationAnswersNullWithoutConstructing) {
+  long live = VekBaseUnknown::LiveObjectCount();
+  VekBaseUnknown::FailNextAllocations(1);
+  EXPECT_EQ(new (std::nothrow) TestPlain(), nullptr);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
+  auto* ok = new (std::nothrow) TestPlain();
+  ASSERT_NE(ok, nullptr);
+  ok->Release();
+}
+
+TEST(Handles, CountOneReferenceAndQueryAcrossTypes) {
+  auto* square = new TestSquare();
+  {
+    VekBaseUnknown_var any(square);
+    EXPECT_EQ(square->GetRefCount(), 2u);
+    ITestShape_var shape(any);  // through QueryInterface
+    ASSERT_TRUE(shape != nullptr);
+    EXPECT_EQ(shape->Sides(), 4);
+    EXPECT_EQ(square->GetRefCount(), 3u);
+    VekVar<TestPlain> wrong(any);
+    EXPECT_TRUE(!wrong);
+    VekBaseUnknown_var copy = any;
+    copy = nullptr;
+    EXPECT_EQ(square->GetRefCount(), 3u);
+  }
+  EXPECT_EQ(square->GetRefCount(), 1u);
+  square->Release();
+}
+
+TEST(Handles, DereferencingANullHandleRaisesTheNullHandleError) {
+  ITestShape_var none;
+  EXPECT_THROW(none->Sides(), VekNullHandleError);
+  EXPECT_THROW(*none, VekNullHandleError);
+}
+
+TEST(Lists, CountPositionsFromOne) {
+  int a = 1, b = 2, c = 3;
+  VekListPtr<int> l;
+  l.Append(&a);
+  l.Append(&b);
+  l.InsertAt(1, &c);
+  EXPECT_EQ(l.Size(), 3);
+  EXPECT_EQ(l[1], &c);
+  EXPECT_EQ(l[0], nullptr);
+  EXPECT_EQ(l[4], nullptr);
+  EXPECT_EQ(l.Locate(&b), 3);
+  EXPECT_EQ(l.RemoveValue(&a), 2);
+  EXPECT_EQ(l.Locate(&a), 0);
+
+  VekListVal<int> v;
+  v.Append(7);
+  EXPECT_EQ(static_cast<const VekListVal<int>&>(v)[1], 7);
+  EXPECT_EQ(static_cast<const VekListVal<int>&>(v)[2], 0);
+}
+
+TEST(Environment, PutWritesTheProcessEnvironment) {
+  EXPECT_EQ(VekGetEnv("VEK_TEST_VARIABLE"), nullptr);
+  char* value = reinterpret_cast<char*>(1);
+  EXPECT_EQ(VekGetEnvValue("VEK_TEST_VARIABLE", &value), E_FAIL);
+  EXPECT_EQ(value, nullptr);
+  EXPECT_EQ(VekPutEnv("VEK_TEST_VARIABLE=12"), 0);
+  EXPECT_STREQ(std::getenv("VEK_TEST_VARIABLE"), "12");
+  ASSERT_EQ(VekGetEnvValue("VEK_TEST_VARIABLE", &value), S_OK);
+  EXPECT_STREQ(value, "12");
+  std::free(value);
+  EXPECT_NE(VekPutEnv("no-equals-sign"), 0);
+}
+
+TEST(Checks, FailuresAreReportedRecordedAndExecutionGoesOn) {
+  VekCheckRecorder rec;
+  testing::internal::CaptureStderr();
+  int x = 0;
+  VEK_CHECK(x == 1);
+  VEK_CHECK(x == 0);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("ExpressionCheck:x == 1"), std::string::npos);
+  ASSERT_EQ(rec.Failures().size(), 1u);
+  EXPECT_EQ(rec.Count("x == 1"), 1);
+  EXPECT_GT(rec.Failures()[0].line, 0);
+}
+
+TEST(ChecksDeathTest, FatalAssertionEndsTheProcessWithItsMessage) {
+  EXPECT_DEATH(VekAssertionFailed("ipScenario", __FILE__, __LINE__), "AssertionFailed:ipScenario");
+}
