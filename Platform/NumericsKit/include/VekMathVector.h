@@ -1,0 +1,75 @@
+#pragma once
+// A vector of three doubles. Normalising a vector that has no direction (zero,
+// or not finite) fails and leaves it as it was, so no NaN comes out of it.
+#include "VekHResult.h"
+
+class VekMathVector {
+public:
+  VekMathVector() = default;
+  VekMathVector(double x, double y, double z) : _x(x), _y(y), _z(z) {}
+  explicit VekMathVector(const double coord[3]) : _x(coord[0]), _y(coord[1]), _z(coord[2]) {}
+
+  double GetX() const { return _x; }
+  double GetY() const { return _y; }
+  double GetZ() const { return _z; }
+  void SetX(double x) { _x = x; }
+  void SetY(double y) { _y = y; }
+  void SetZ(double z) { _z = z; }
+  void GetCoord(double& x, double& y, double& z) const {
+    x = _x;
+    y = _y;
+    z = _z;
+  }
+  void GetCoord(double coord[3]) const {
+    coord[0] = _x;
+    coord[1] = _y;
+    coord[2] = _z;
+  }
+  void SetCoord(double x, double y, double z) {
+    _x = x;
+    _y = y;
+    _z = z;
+  }
+  void SetCoord(const double coord[3]) { SetCoord(coord[0], coord[1], coord[2]); }
+
+  double Norm() const;
+  double SquareNorm() const { return _x * _x + _y * _y + _z * _z; }
+  // S_OK and a unit vector; E_FAIL, unchanged, for a zero or non-finite vector.
+  HRESULT Normalize();
+
+  double Dot(const VekMathVector& o) const { return _x * o._x + _y * o._y + _z * o._z; }
+  VekMathVector Cross(const VekMathVector& o) const {
+    return VekMathVector(_y * o._z - _z * o._y, _z * o._x - _x * o._z, _x * o._y - _y * o._x);
+  }
+
+  VekMathVector& operator+=(const VekMathVector& o) {
+    _x += o._x;
+    _y += o._y;
+    _z += o._z;
+    return *this;
+  }
+  VekMathVector& operator-=(const VekMathVector& o) {
+    _x -= o._x;
+    _y -= o._y;
+    _z -= o._z;
+    return *this;
+  }
+  VekMathVector& operator*=(double f) {
+    _x *= f;
+    _y *= f;
+    _z *= f;
+    return *this;
+  }
+  friend VekMathVector operator+(VekMathVector a, const VekMathVector& b) { return a += b; }
+  friend VekMathVector operator-(VekMathVector a, const VekMathVector& b) { return a -= b; }
+  friend VekMathVector operator-(const VekMathVector& a) { return VekMathVector(-a._x, -a._y, -a._z); }
+  friend VekMathVector operator*(VekMathVector a, double f) { return a *= f; }
+  friend VekMathVector operator*(double f, VekMathVector a) { return a *= f; }
+  friend bool operator==(const VekMathVector& a, const VekMathVector& b) {
+    return a._x == b._x && a._y == b._y && a._z == b._z;
+  }
+  friend bool operator!=(const VekMathVector& a, const VekMathVector& b) { return !(a == b); }
+
+private:
+  double _x = 0.0, _y = 0.0, _z = 0.0;
+};

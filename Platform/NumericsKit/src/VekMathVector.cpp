@@ -1,0 +1,28 @@
+#include "VekMathVector.h"
+
+#include <cmath>
+
+namespace {
+// The largest magnitude of the three coordinates; scaling by it keeps the sum
+// of squares from overflowing or underflowing.
+double LargestMagnitude(double x, double y, double z) {
+  return std::fmax(std::fabs(x), std::fmax(std::fabs(y), std::fabs(z)));
+}
+}  // namespace
+
+double VekMathVector::Norm() const {
+  double m = LargestMagnitude(_x, _y, _z);
+  if (m == 0.0 || !std::isfinite(m)) return m;
+  double x = _x / m, y = _y / m, z = _z / m;
+  return m * std::sqrt(x * x + y * y + z * z);
+}
+
+HRESULT VekMathVector::Normalize() {
+  if (!std::isfinite(_x) || !std::isfinite(_y) || !std::isfinite(_z)) return E_FAIL;
+  double m = LargestMagnitude(_x, _y, _z);
+  if (m == 0.0) return E_FAIL;
+  double x = _x / m, y = _y / m, z = _z / m;
+  double n = std::sqrt(x * x + y * y + z * z);
+  SetCoord(x / n, y / n, z / n);
+  return S_OK;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// List of strings, positions from 1.
+#include "VekListVal.h"
+#include "VekUnicodeString.h"
+
+typedef VekListVal<VekUnicodeString> VekListValVekUnicodeString;
