@@ -119,10 +119,11 @@ private:
   typedef VekQoParam* (*Maker)();
   // The value of `name`, made with `make` and added when absent; null when that fails.
   VekQoParam* FindOrCreate(const VekUnicodeString& name, Maker make);
-  template <class Stored, class Arg>
-  HRESULT SetStored(const VekUnicodeString& name, const Arg& value);
-  template <class Stored, class Out>
-  HRESULT GetStored(const VekUnicodeString& name, Out& value) const;
+  // Plain values: the own type, or the type that shares its storage.
+  template <class Stored>
+  HRESULT SetStored(const VekUnicodeString& name, const Stored& value);
+  template <class Stored>
+  HRESULT GetStored(const VekUnicodeString& name, Stored& value) const;
   HRESULT SetRep(const VekUnicodeString& name, const VekRep* rep);
 
   std::map<std::string, VekQoParam*> _entries;

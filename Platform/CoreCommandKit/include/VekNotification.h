@@ -5,5 +5,7 @@
 class VekNotification : public VekBaseUnknown {
   VekDeclareClass;
   VekNotification() = default;
+  // The host's form with an integer; the stand-in keeps nothing of it.
+  explicit VekNotification(int) {}
   ~VekNotification() override = default;
 };

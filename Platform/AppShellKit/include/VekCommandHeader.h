@@ -1,0 +1,93 @@
+#pragma once
+// A command header of the application frame: it names a command by its class
+// (and the library that holds it) and creates that command by class name, only
+// when it is started. Headers with an identifier are declared in the frame's
+// list when constructed; the frame holds a reference to each and keeps it for
+// the rest of the process. Identifiers are unique: a second header with a
+// declared identifier is not listed.
+//
+// Behaviour 1 makes a check header: starting it toggles its command state
+// between 0 (unchecked) and 3 (checked) and gives the command the argument
+// "VekAfrCheckState" (int, 1 checked, 0 unchecked) after the header's own.
+// Command state 0 means "not running"; other headers keep the state they are set to.
+#include "VekAfrCommandHeaderArgs.h"
+#include "VekBaseUnknown.h"
+#include "VekCommand.h"
+#include "VekListPtr.h"
+#include "VekString.h"
+
+class VekSysWeakRef;
+
+class VekCommandHeader : public VekBaseUnknown {
+  VekDeclareClass;
+  // A header without identifier, not declared in the frame.
+  VekCommandHeader();
+  // Declares the header `id` (when not empty and not declared yet) for the
+  // command class `className` of the library `loadName`; `argument` is passed
+  // to the command's creation function; `state` is the frame state.
+  VekCommandHeader(const VekString& id, const VekString& loadName, const VekString& className, void* argument,
+                   int state);
+  ~VekCommandHeader() override;
+
+  // The declared header with that identifier (no new reference); null when none.
+  // The flag is accepted for callers of the frame and does not change the lookup.
+  static VekCommandHeader* GetHeaderFromList(const VekString& id, int flag = 0);
+  // Appends the declared headers, in declaration order; answers their count.
+  static int ListHeaders(VekListPtr<VekCommandHeader>& headers);
+
+  const VekString& GetID() const { return _id; }
+  const VekString& GetLoadName() const { return _loadName; }
+  const VekString& GetCmdClassName() const { return _className; }
+  int GetFrameState() const { return _frameState; }
+  const VekString& GetResourceName() const { return _resourceName; }
+  void SetResourceName(const VekString& name) { _resourceName = name; }
+  const VekString& GetFrameworkName() const { return _frameworkName; }
+  void SetFrameworkName(const VekString& name) { _frameworkName = name; }
+
+  void* GetArgument() const { return _argument; }
+  void SetArgument(void* argument) { _argument = argument; }
+  // The header arguments its commands read (held with a reference); null when none.
+  VekAfrCommandHeaderArgs* GetArguments() const { return _arguments; }
+  void SetArguments(VekAfrCommandHeaderArgs* arguments);
+
+  int GetBehavior() const { return _behavior; }
+  void SetBehavior(int behavior) { _behavior = behavior; }
+  int GetCmdState() const { return _cmdState; }
+  void SetCmdState(int state) { _cmdState = state; }
+
+  // Creates the command by class name with the header's argument while the
+  // header's arguments are current; a check header toggles first (and toggles
+  // back when no command could be made). Answers the command, which owns itself
+  // (it ends with RequestDelayedDestruction); null when the class is unknown or
+  // what it made is not a command.
+  virtual VekCommand* StartCommand();
+  // The same without toggling: a check header passes its present check state.
+  virtual VekCommand* ExecuteCommand();
+  // Ends the header's command (StopCommandImpl).
+  static void StopCommand(VekCommandHeader* header);
+  // The last command the header made, while it is alive; else null.
+  VekCommand* GetCommand() const;
+
+protected:
+  // Requests the delayed destruction of the header's command when it is alive,
+  // then sets the command state to 0.
+  virtual void StopCommandImpl();
+
+private:
+  VekCommand* RunCommand(int checkState);
+
+  VekString _id, _loadName, _className, _resourceName, _frameworkName;
+  void* _argument = nullptr;
+  int _frameState = 0;
+  int _behavior = 0;
+  int _cmdState = 0;
+  VekAfrCommandHeaderArgs* _arguments = nullptr;
+  VekSysWeakRef* _command = nullptr;
+};
+
+// Declares a header as the constructor does, with its resource and framework
+// names. Answers the declared header (owned by the frame); null when the
+// identifier is empty or declared already, or allocation fails.
+VekCommandHeader* CreateCmdHdrArgs(const VekString& id, const VekString& loadName, const VekString& className,
+                                   void* argument, const VekString& resourceName, const VekString& frameworkName,
+                                   int state);

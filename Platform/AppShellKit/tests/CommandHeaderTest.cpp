@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VekAfrCommandHeaderArgs.h"
+#include "VekAfrCommandHeaderArgsIterator.h"
+#include "VekApplication.h"
+#include "VekCommandHeader.h"
+#include "VekFillDictionary.h"
+
+namespace {
+
+// What the test command saw of its creation.
+struct Seen {
+  int made = 0;
+  void* argument = nullptr;
+  std::vector<std::string> ids;
+  std::vector<int> ints;
+  bool hadArguments = false;
+};
+Seen g_seen;
+
+}  // namespace
+
+class TestHdrCmd : public VekCommand {
+  VekDeclareClass;
+  explicit TestHdrCmd(void* argument) : VekCommand(nullptr, "TestHdrCmd") {
+    ++g_seen.made;
+    g_seen.argument = argument;
+    g_seen.ids.clear();
+    g_seen.ints.clear();
+    VekAfrCommandHeaderArgs* args = VekAfrGetArguments();
+    g_seen.hadArguments = args != nullptr;
+    if (!args) return;
+    VekAfrCommandHeaderArgsIterator* it = args->CreateIterator();
+    VekAfrCommandHeaderArg arg;
+    for (HRESULT hr = it->First(arg); SUCCEEDED(hr); hr = it->Next(arg)) {
+      g_seen.ids.push_back(arg.GetID().CastToCharPtr());
+      int v = -99;
+      if (VekBoxedValue_var value = arg.GetValue()) value->Unbox(v);
+      g_seen.ints.push_back(v);
+    }
+    it->Release();
+  }
+};
+VekImplementClass(TestHdrCmd, VekCommand)
+
+// Something registered by name that is not a command.
+class TestNotACmd : public VekBaseUnknown {
+  VekDeclareClass;
+};
+VekImplementClass(TestNotACmd, VekBaseUnknown)
+
+extern "C" VekBaseUnknown* fctCreateTestHdrCmd(void* argument) { return new TestHdrCmd(argument); }
+extern "C" VekBaseUnknown* fctCreateTestNotACmd(void*) { return new TestNotACmd(); }
+VekFillDictionary s_regCmd("TestHdrCmd", &fctCreateTestHdrCmd);
+VekFillDictionary s_regNotCmd("TestNotACmd", &fctCreateTestNotACmd);
+
+namespace {
+
+struct HeaderFixture : testing::Test {
+  VekApplication* app = new VekApplication("App");
+  ~HeaderFixture() override {
+    app->RunIdle();
+    app->Release();
+  }
+  static VekAfrCommandHeaderArgs* Args(std::initializer_list<std::pair<const char*, int>> values) {
+    auto* args = new VekAfrCommandHeaderArgs();
+    for (auto& [id, v] : values) {
+      auto* box = new VekBoxedValue(v);
+      args->AddArg(id, box);
+      box->Release();
+    }
+    return args;
+  }
+};
+
+}  // namespace
+
+TEST_F(HeaderFixture, DeclaredHeadersAreListedInOrderAndFoundById) {
+  int token = 0;
+  VekCommandHeader* a = CreateCmdHdrArgs("HdrA", "LibA", "TestHdrCmd", &token, "Res", "Fw", 1);
+  VekCommandHeader* b = CreateCmdHdrArgs("HdrB", "LibB", "OtherCmd", nullptr, "", "", 0);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromList("HdrA", 0), a);
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromList("HdrB"), b);
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromList("HdrC"), nullptr);
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromList(""), nullptr);
+  EXPECT_EQ(a->GetLoadName(), "LibA");
+  EXPECT_EQ(a->GetCmdClassName(), "TestHdrCmd");
+  EXPECT_EQ(a->GetArgument(), &token);
+  EXPECT_EQ(a->GetResourceName(), "Res");
+  EXPECT_EQ(a->GetFrameworkName(), "Fw");
+  EXPECT_EQ(a->GetFrameState(), 1);
+  EXPECT_EQ(a->GetBehavior(), 0);
+  EXPECT_EQ(a->GetCmdState(), 0);
+  EXPECT_EQ(a->GetRefCount(), 1u);  // the frame's
+
+  // A declared id is not declared again; the first header stays.
+  EXPECT_EQ(CreateCmdHdrArgs("HdrA", "Other", "Other", nullptr, "", "", 0), nullptr);
+  EXPECT_EQ(CreateCmdHdrArgs("", "L", "C", nullptr, "", "", 0), nullptr);
+  auto* twin = new VekCommandHeader("HdrA", "Twin", "Twin", nullptr, 0);
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromList("HdrA")->GetLoadName(), "LibA");
+  twin->Release();
+
+  VekListPtr<VekCommandHeader> list;
+  EXPECT_EQ(VekCommandHeader::ListHeaders(list), 2);
+  EXPECT_EQ(list[1], a);
+  EXPECT_EQ(list[2], b);
+}
+
+TEST_F(HeaderFixture, CommandIsMadeByClassNameOnlyWhenStartedWithTheHeaderArguments) {
+  int token = 0;
+  VekCommandHeader* h = CreateCmdHdrArgs("Hdr", "Lib", "TestHdrCmd", &token, "", "", 1);
+  VekAfrCommandHeaderArgs* args = Args({{"A", 1}, {"B", 2}, {"A", 3}});
+  h->SetArguments(args);
+  args->Release();
+  EXPECT_EQ(g_seen.made, 0);
+
+  VekCommand* cmd = h->StartCommand();
+  ASSERT_NE(cmd, nullptr);
+  EXPECT_TRUE(cmd->IsAKindOf("TestHdrCmd"));
+  EXPECT_EQ(g_seen.made, 1);
+  EXPECT_EQ(g_seen.argument, &token);
+  EXPECT_EQ(g_seen.ids, (std::vector<std::string>{"A", "B", "A"}));
+  EXPECT_EQ(g_seen.ints, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(h->GetCmdState(), 0);  // a push header keeps its state
+  EXPECT_EQ(h->GetCommand(), cmd);
+  // Outside a creation there are no current arguments.
+  EXPECT_EQ(VekAfrGetArguments(), nullptr);
+
+  // The command owns itself: it ends through delayed destruction.
+  cmd->RequestDelayedDestruction();
+  app->RunIdle();
+  EXPECT_EQ(h->GetCommand(), nullptr);
+}
+
+TEST_F(HeaderFixture, CheckHeaderTogglesAndPassesItsCheckStateLast) {
+  VekCommandHeader* h = CreateCmdHdrArgs("Chk", "Lib", "TestHdrCmd", nullptr, "", "", 1);
+  h->SetBehavior(1);
+  VekAfrCommandHeaderArgs* args = Args({{"VekAfrCheckState", 7}, {"Other", 5}});
+  h->SetArguments(args);
+  args->Release();
+
+  struct Step {
+    const char* what;
+    int stateAfter;
+    int checkArg;
+  };
+  const Step steps[] = {{"start", 3, 1}, {"execute", 3, 1}, {"start", 0, 0}, {"execute", 0, 0}};
+  for (const Step& s : steps) {
+    VekCommand* c = std::string(s.what) == "start" ? h->StartCommand() : h->ExecuteCommand();
+    ASSERT_NE(c, nullptr) << s.what;
+    EXPECT_EQ(h->GetCmdState(), s.stateAfter) << s.what;
+    ASSERT_EQ(g_seen.ints.size(), 3u);
+    EXPECT_EQ(g_seen.ids.back(), "VekAfrCheckState");
+    EXPECT_EQ(g_seen.ints.back(), s.checkArg) << s.what;
+    c->RequestDelayedDestruction();
+  }
+  // The header's own arguments are not changed by the check state.
+  EXPECT_EQ(h->GetArguments()->GetCount(), 2);
+}
+
+TEST_F(HeaderFixture, HeaderWithoutArgumentsGivesNoCurrentArgumentsAndCheckHeaderStillGetsItsState) {
+  VekCommandHeader* push = CreateCmdHdrArgs("Push", "Lib", "TestHdrCmd", nullptr, "", "", 1);
+  push->StartCommand()->RequestDelayedDestruction();
+  EXPECT_FALSE(g_seen.hadArguments);
+
+  VekCommandHeader* chk = CreateCmdHdrArgs("Chk", "Lib", "TestHdrCmd", nullptr, "", "", 1);
+  chk->SetBehavior(1);
+  chk->StartCommand()->RequestDelayedDestruction();
+  EXPECT_TRUE(g_seen.hadArguments);
+  EXPECT_EQ(g_seen.ids, (std::vector<std::string>{"VekAfrCheckState"}));
+}
+
+TEST_F(HeaderFixture, FailedCreationAnswersNullAndLeavesTheCheckState) {
+  long before = VekBaseUnknown::LiveObjectCount();
+  for (const char* cls : {"NoSuchCmd", "TestNotACmd"}) {
+    VekCommandHeader* h = CreateCmdHdrArgs(cls, "Lib", cls, nullptr, "", "", 1);
+    h->SetBehavior(1);
+    EXPECT_EQ(h->StartCommand(), nullptr) << cls;
+    EXPECT_EQ(h->GetCmdState(), 0) << cls;
+    EXPECT_EQ(h->GetCommand(), nullptr) << cls;
+  }
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before + 2);  // only the two headers
+}
+
+TEST_F(HeaderFixture, StopCommandEndsTheLiveCommandAndClearsTheState) {
+  VekCommandHeader* h = CreateCmdHdrArgs("Hdr", "Lib", "TestHdrCmd", nullptr, "", "", 1);
+  h->SetBehavior(1);
+  ASSERT_NE(h->StartCommand(), nullptr);
+  EXPECT_EQ(h->GetCmdState(), 3);
+  long live = VekBaseUnknown::LiveObjectCount();
+  VekCommandHeader::StopCommand(h);
+  VekCommandHeader::StopCommand(nullptr);
+  EXPECT_EQ(h->GetCmdState(), 0);
+  app->RunIdle();
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live - 1);
+  EXPECT_EQ(h->GetCommand(), nullptr);
+}
+
+TEST(HeaderArguments, IteratorWalksInOrderAndHoldsTheArguments) {
+  auto* args = new VekAfrCommandHeaderArgs();
+  EXPECT_EQ(args->AddArg("", nullptr), E_FAIL);
+  VekAfrCommandHeaderArgsIterator* it = args->CreateIterator();
+  VekAfrCommandHeaderArg arg;
+  EXPECT_EQ(it->First(arg), E_FAIL);  // no first argument
+
+  auto* text = new VekBoxedValue(VekUnicodeString("x"));
+  args->AddArg("S", text);
+  text->Release();
+  args->AddArg("N", nullptr);
+  args->Release();  // the iterator keeps them alive
+
+  ASSERT_EQ(it->First(arg), S_OK);
+  EXPECT_EQ(arg.GetID(), "S");
+  VekUnicodeString s;
+  int n = 0;
+  EXPECT_EQ(arg.GetValue()->Unbox(s), S_OK);
+  EXPECT_EQ(s, VekUnicodeString("x"));
+  EXPECT_EQ(arg.GetValue()->Unbox(n), E_FAIL);  // wrong type
+  ASSERT_EQ(it->Next(arg), S_OK);
+  EXPECT_EQ(arg.GetID(), "N");
+  EXPECT_FALSE(arg.GetValue());
+  EXPECT_EQ(it->Next(arg), E_FAIL);
+  EXPECT_EQ(arg.GetID(), "N");  // untouched past the end
+  EXPECT_EQ(it->First(arg), S_OK);  // First restarts
+  EXPECT_EQ(arg.GetID(), "S");
+  long live = VekBaseUnknown::LiveObjectCount();
+  arg = VekAfrCommandHeaderArg();
+  it->Release();
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live - 3);  // iterator, arguments, boxed text
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "VekMathAxis.h"
+#include "VekMathPlane.h"
+#include "VekMathPoint.h"
+#include "VekMathTransformation.h"
+#include "VekMathVector.h"
+
+namespace {
+constexpr double kTol = 1e-12;
+
+void ExpectNear(const VekMathPoint& a, const VekMathPoint& b, double tol = kTol) {
+  EXPECT_NEAR(a.GetX(), b.GetX(), tol);
+  EXPECT_NEAR(a.GetY(), b.GetY(), tol);
+  EXPECT_NEAR(a.GetZ(), b.GetZ(), tol);
+}
+void ExpectNearIdentity(const VekMathTransformation& t, double tol = 1e-9) {
+  double c[12], id[12];
+  t.GetCoef(c);
+  VekMathTransformation().GetCoef(id);
+  for (int i = 0; i < 12; ++i) EXPECT_NEAR(c[i], id[i], tol) << "coefficient " << i;
+}
+bool AllFinite(const VekMathTransformation& t) {
+  double c[12];
+  t.GetCoef(c);
+  for (double v : c)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// Rotation by 90 degrees about Z, scaled by 2, then moved by (1, 2, 3).
+VekMathTransformation SampleTransformation() {
+  VekMathTransformation t;
+  const double coef[12] = {0, 2, 0, -2, 0, 0, 0, 0, 2, 1, 2, 3};
+  t.SetCoef(coef);
+  return t;
+}
+}  // namespace
+
+TEST(VekMathVector, NormalizeGivesUnitVectorsWithoutOverflowOrUnderflow) {
+  const VekMathVector cases[] = {{3, 4, 0}, {1e-200, 0, 1e-200}, {1e300, -1e300, 1e300}, {0, 0, -5e-320}};
+  for (VekMathVector v : cases) {
+    ASSERT_EQ(v.Normalize(), S_OK);
+    EXPECT_NEAR(v.Norm(), 1.0, 1e-15);
+  }
+  EXPECT_NEAR(VekMathVector(1e300, 1e300, 0).Norm(), std::sqrt(2.0) * 1e300, 1e285);
+}
+
+TEST(VekMathVector, NormalizeRefusesVectorsWithoutDirectionAndLeavesThem) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const VekMathVector cases[] = {{0, 0, 0}, {-0.0, 0, 0}, {inf, 0, 0}, {1, nan, 0}};
+  for (const VekMathVector& original : cases) {
+    VekMathVector v = original;
+    EXPECT_EQ(v.Normalize(), E_FAIL);
+    // Bitwise the same (NaN compares unequal to itself).
+    EXPECT_EQ(std::memcmp(&v, &original, sizeof v), 0);
+  }
+}
+
+TEST(VekMathVector, ArithmeticAndProducts) {
+  VekMathVector i(1, 0, 0), j(0, 1, 0);
+  EXPECT_EQ(i.Cross(j), VekMathVector(0, 0, 1));
+  EXPECT_EQ(i.Dot(j), 0.0);
+  EXPECT_EQ(2.0 * (i + j) - j, VekMathVector(2, 1, 0));
+  EXPECT_EQ(VekMathPoint(1, 1, 1) - VekMathPoint(0, 1, 2), VekMathVector(1, 0, -1));
+  EXPECT_EQ(VekMathPoint(1, 1, 1) + VekMathVector(1, 0, -1), VekMathPoint(2, 1, 0));
+}
+
+TEST(VekMathAxisAndPlane, DefaultsAreCanonical) {
+  VekMathAxis a;
+  EXPECT_EQ(a.GetOrigin(), VekMathPoint(0, 0, 0));
+  EXPECT_EQ(a.GetFirstDirection(), VekMathVector(1, 0, 0));
+  EXPECT_EQ(a.GetSecondDirection(), VekMathVector(0, 1, 0));
+  EXPECT_EQ(a.GetThirdDirection(), VekMathVector(0, 0, 1));
+  VekMathPlane p;
+  EXPECT_EQ(p.GetOrigin(), VekMathPoint(0, 0, 0));
+  EXPECT_EQ(p.GetFirstDirection(), VekMathVector(1, 0, 0));
+  EXPECT_EQ(p.GetSecondDirection(), VekMathVector(0, 1, 0));
+}
+
+TEST(VekMathTransformation, CoefficientsAreColumnsThenTranslation) {
+  VekMathTransformation t = SampleTransformation();
+  // The image of I is the first column, of J the second; a point also moves by t.
+  EXPECT_EQ(t * VekMathVector(1, 0, 0), VekMathVector(0, 2, 0));
+  EXPECT_EQ(t * VekMathVector(0, 1, 0), VekMathVector(-2, 0, 0));
+  EXPECT_EQ(t * VekMathPoint(0, 0, 0), VekMathPoint(1, 2, 3));
+  EXPECT_EQ(t.GetVector(), VekMathVector(1, 2, 3));
+  double c[12];
+  t.GetCoef(c);
+  VekMathTransformation u;
+  u.SetCoef(c);
+  EXPECT_EQ(u, t);
+  EXPECT_EQ(VekMathTransformation() * VekMathPoint(4, 5, 6), VekMathPoint(4, 5, 6));
+}
+
+TEST(VekMathTransformation, ProductAppliesRightFactorFirst) {
+  VekMathTransformation a = SampleTransformation();
+  VekMathTransformation b(VekMathVector(10, 0, 0));
+  VekMathPoint p(1, 1, 1);
+  EXPECT_EQ((a * b) * p, a * (b * p));
+  EXPECT_EQ((b * a) * p, b * (a * p));
+  EXPECT_NE((a * b) * p, (b * a) * p);
+  // Vectors ignore the translation.
+  EXPECT_EQ(b * VekMathVector(1, 2, 3), VekMathVector(1, 2, 3));
+}
+
+TEST(VekMathTransformation, InverseUndoesTheTransformation) {
+  VekMathTransformation t = SampleTransformation(), inv;
+  ASSERT_EQ(t.ComputeInverse(inv), S_OK);
+  ExpectNearIdentity(t * inv);
+  ExpectNearIdentity(inv * t);
+  ExpectNear(inv * (t * VekMathPoint(-3, 7, 0.5)), VekMathPoint(-3, 7, 0.5));
+  // A small but well-conditioned scale is invertible.
+  VekMathTransformation small;
+  const double coef[12] = {1e-8, 0, 0, 0, 1e-8, 0, 0, 0, 1e-8, 0, 0, 0};
+  small.SetCoef(coef);
+  EXPECT_EQ(small.ComputeInverse(inv), S_OK);
+}
+
+TEST(VekMathTransformation, NonInvertibleAnswersFailAndIdentity) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double cases[][12] = {
+      {0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 2, 3},          // a zero column
+      {1, 1, 0, 2, 2, 0, 0, 0, 1, 0, 0, 0},          // dependent columns
+      {1, 0, 0, 1, 1e-14, 0, 0, 0, 1, 0, 0, 0},      // nearly dependent columns
+      {1, 0, 0, 0, 1, 0, 0, 0, 1, inf, 0, 0},        // non-finite translation
+      {1e-200, 0, 0, 0, 1e-200, 0, 0, 0, 1e-200, 0, 0, 0},  // inverse would overflow
+  };
+  for (const auto& coef : cases) {
+    VekMathTransformation t, inv(VekMathVector(5, 5, 5));
+    t.SetCoef(coef);
+    EXPECT_EQ(t.ComputeInverse(inv), E_FAIL);
+    EXPECT_EQ(inv, VekMathTransformation());
+  }
+}
+
+TEST(VekMathTransformation, AxisConversionsGoBetweenWorldAndAxisCoordinates) {
+  VekMathAxis axis(VekMathPoint(1, 2, 3), VekMathVector(0, 2, 0), VekMathVector(-1, 0, 0), VekMathVector(0, 0, 3));
+  VekMathTransformation toWorld, toAxis;
+  EXPECT_EQ(toWorld.SetFromOIJKToAxis(axis), S_OK);
+  ASSERT_EQ(toAxis.SetFromAxisToOIJK(axis), S_OK);
+  // Axis coordinates (a, b, c) are the point O + a U + b V + c W.
+  EXPECT_EQ(toWorld * VekMathPoint(1, 1, 1), VekMathPoint(0, 4, 6));
+  ExpectNear(toAxis * VekMathPoint(0, 4, 6), VekMathPoint(1, 1, 1));
+  ExpectNear(toAxis * axis.GetOrigin(), VekMathPoint(0, 0, 0));
+  ExpectNearIdentity(toWorld * toAxis);
+
+  VekMathAxis flat(VekMathPoint(1, 2, 3), VekMathVector(1, 0, 0), VekMathVector(2, 0, 0), VekMathVector(0, 0, 1));
+  VekMathTransformation t = SampleTransformation();
+  EXPECT_EQ(t.SetFromAxisToOIJK(flat), E_FAIL);
+  EXPECT_EQ(t, VekMathTransformation());
+  EXPECT_TRUE(AllFinite(t));
+}

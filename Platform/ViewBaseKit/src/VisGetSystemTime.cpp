@@ -1,0 +1,5 @@
+#include "VisGetSystemTime.h"
+
+#include "VekApplication.h"
+
+long long VisGetSystemTime() { return VekApplication::CurrentTime(); }

@@ -1,0 +1,22 @@
+#pragma once
+// Arguments of the five gesture UI events: they carry the name of the
+// recognizer that dispatched, so that a handler registered on several
+// recognizers can tell them apart.
+#include "VekSYPEventArgs.h"
+#include "VekString.h"
+
+class VekQoGestureRecognizerEventArgs : public VekSYPEventArgs {
+  VekDeclareClass;
+
+  explicit VekQoGestureRecognizerEventArgs(VekSYPEvent* event);
+  ~VekQoGestureRecognizerEventArgs() override;
+
+  VekString GetGestureName() const { return _gestureName; }
+  void SetGestureName(VekString name) { _gestureName = name; }
+  // The name carried by gesture-event arguments; "" for null arguments and
+  // for arguments of any other class.
+  static VekString GetGestureName(VekSYPEventArgs* args);
+
+private:
+  VekString _gestureName;
+};

@@ -1,0 +1,34 @@
+#include "VekQoParamEventArgs.h"
+
+#include "VekQoClassMacros.h"
+
+VekQoImplementClass(VekQoParamEventArgs, 1, VekSYPEventArgs, "VekNull")
+
+VekQoParamEventArgs::VekQoParamEventArgs(VekSYPEvent* event) : VekSYPEventArgs(event) {}
+
+VekQoParamEventArgs::~VekQoParamEventArgs() {
+  if (_value) _value->Release();
+  _value = nullptr;
+}
+
+HRESULT VekQoParamEventArgs::SetParam(const VekQoParam& value) {
+  if (_value) {
+    VekQoParam* old = _value;
+    _value = nullptr;
+    old->Release();
+  }
+  VekQoParam* clone = nullptr;
+  if (FAILED(value.Clone(clone)) || !clone) return E_FAIL;
+  _value = clone;
+  return S_OK;
+}
+
+VekQoParam* VekQoParamEventArgs::Param(VekSYPEventArgs* args) {
+  VekQoParamEventArgs* own = SYPEventDynamicCast<VekQoParamEventArgs>(args);
+  return own ? own->_value : nullptr;
+}
+
+VekUnicodeString VekQoParamEventArgs::ParamName(VekSYPEventArgs* args) {
+  VekQoParamEventArgs* own = SYPEventDynamicCast<VekQoParamEventArgs>(args);
+  return own ? own->_name : VekUnicodeString();
+}

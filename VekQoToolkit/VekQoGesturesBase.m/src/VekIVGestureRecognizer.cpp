@@ -1,0 +1,224 @@
+#include "VekIVGestureRecognizer.h"
+
+#include <cstdio>
+#include <string>
+
+#include "IVGestureBeganNotification.h"
+#include "IVGestureCancelledNotification.h"
+#include "IVGestureChangedNotification.h"
+#include "IVGestureEndedNotification.h"
+#include "IVGesturePossibleNotification.h"
+#include "IVGestureRecognizedNotification.h"
+#include "VekCheck.h"
+#include "VekImmersiveNotificationRouter.h"
+#include "VekQoClassMacros.h"
+#include "VekQoGestureRecognizerEventArgs.h"
+
+VekQoImplementClass(VekIVGestureRecognizer, 1, VekQoCmd, "VekNull")
+VekQoImplementClass(IVGesturePossibleNotification, 1, VekNotification, "VekNull")
+VekQoImplementClass(IVGestureBeganNotification, 1, VekNotification, "VekNull")
+VekQoImplementClass(IVGestureChangedNotification, 1, VekNotification, "VekNull")
+VekQoImplementClass(IVGestureEndedNotification, 1, VekNotification, "VekNull")
+VekQoImplementClass(IVGestureCancelledNotification, 1, VekNotification, "VekNull")
+VekQoImplementClass(IVGestureRecognizedNotification, 1, VekNotification, "VekNull")
+
+namespace {
+
+const char* const kTraceWords[] = {
+    " IVGestureRecognizerStateUnknown",   " IVGestureRecognizerStatePossible",
+    " IVGestureRecognizerStateBegan",     " IVGestureRecognizerStateChanged",
+    " IVGestureRecognizerStateEnded",     " IVGestureRecognizerStateFailed",
+    " IVGestureRecognizerStateCancelled", " IVGestureRecognizerStateRecognized"};
+
+template <class N>
+VekNotification* MadeOnDemand(VekNotification*& slot) {
+  if (!slot) slot = new (std::nothrow) N();
+  return slot;
+}
+
+void ReleaseAndClear(VekNotification*& slot) {
+  if (slot) slot->Release();
+  slot = nullptr;
+}
+
+// A gesture UI event, made on the first call that finds the toolkit's event
+// factory, then kept for the process.
+VekSYPEvent* GestureEvent(VekSYPEvent*& kept, const char* name) {
+  VekSYPEventFactory* pEventFactory = VekQoCmd::GetEventFactory();
+  if (!pEventFactory) {
+    VEK_CHECK_FAILED("pEventFactory");
+    return nullptr;
+  }
+  if (!kept)
+    kept = pEventFactory->NewEvent(name, 2, VekQoGestureRecognizerEventArgs::MetaObject(),
+                                   VekIVGestureRecognizer::MetaObject());
+  return kept;
+}
+
+}  // namespace
+
+VekIVGestureRecognizer::VekIVGestureRecognizer(VekCommand* father, const VekString& name)
+    : VekQoCmd(father, name), _name(name) {}
+
+VekIVGestureRecognizer::~VekIVGestureRecognizer() {
+  _pRepDisplayer = nullptr;
+  ReleaseAndClear(_pPossibleNotification);
+  ReleaseAndClear(_pBeganNotification);
+  ReleaseAndClear(_pChangedNotification);
+  ReleaseAndClear(_pEndedNotification);
+  ReleaseAndClear(_pRecognizedNotification);
+  ReleaseAndClear(_pCancelledNotification);
+  VekImmersiveNotificationRouter* router = nullptr;
+  if (SUCCEEDED(VekImmersiveNotificationRouter::GetRouterInstance(router, 0))) router->ForgetGestureRecognizer(this);
+}
+
+ULONG VekIVGestureRecognizer::Release() {
+  if (GetRefCount() == 1 && !RequestDelayedDestructionCalled()) {
+    VekImmersiveNotificationRouter* router = nullptr;
+    if (SUCCEEDED(VekImmersiveNotificationRouter::GetRouterInstance(router, 1))) {
+      router->RemoveGestureRecognizer(this, 1);
+    } else {
+      // No router can be made: nobody else would ever destroy it.
+      RequestDelayedDestruction();
+    }
+    return 1;
+  }
+  return VekBaseUnknown::Release();
+}
+
+VekIVGestureRecognizerState VekIVGestureRecognizer::OnUserInteraction(VekCommand*, VekNotification*) {
+  return State();
+}
+
+VekIVGestureRecognizerState VekIVGestureRecognizer::OnAnalogEvent(VekBaseUnknown*, VekSYPEventArgs*) {
+  return State();
+}
+
+VekIVGestureRecognizerState VekIVGestureRecognizer::OnButtonEvent(VekBaseUnknown*, VekSYPEventArgs*) {
+  return State();
+}
+
+VekIVGestureRecognizerState VekIVGestureRecognizer::OnTrackerEvent(unsigned int, void*) { return State(); }
+
+unsigned char VekIVGestureRecognizer::Debug() { return 0; }
+
+HRESULT VekIVGestureRecognizer::ActivateInternal() { return E_NOTIMPL; }
+
+HRESULT VekIVGestureRecognizer::DesactivateInternal() { return E_NOTIMPL; }
+
+HRESULT VekIVGestureRecognizer::Activate() {
+  if (_active != 0) return S_FALSE;
+  VekImmersiveNotificationRouter* router = nullptr;
+  if (SUCCEEDED(VekImmersiveNotificationRouter::GetRouterInstance(router, 0))) router->AddGestureRecognizer(this, 0);
+  ActivateInternal();
+  _active = 1;
+  return S_OK;
+}
+
+HRESULT VekIVGestureRecognizer::Desactivate() {
+  if (_active != 1) return S_FALSE;
+  _active = 0;
+  DesactivateInternal();
+  VekImmersiveNotificationRouter* router = nullptr;
+  if (SUCCEEDED(VekImmersiveNotificationRouter::GetRouterInstance(router, 1))) router->RemoveGestureRecognizer(this, 0);
+  return S_OK;
+}
+
+void VekIVGestureRecognizer::AddToRouter() {
+  VekImmersiveNotificationRouter* router = nullptr;
+  if (SUCCEEDED(VekImmersiveNotificationRouter::GetRouterInstance(router, 0))) router->AddGestureRecognizer(this, 0);
+}
+
+void VekIVGestureRecognizer::RemoveFromRouter(const unsigned char& destroy) {
+  VekImmersiveNotificationRouter* router = nullptr;
+  if (SUCCEEDED(VekImmersiveNotificationRouter::GetRouterInstance(router, 1)))
+    router->RemoveGestureRecognizer(this, destroy);
+}
+
+VekNotification* VekIVGestureRecognizer::GetGesturePossibleNotification() {
+  return MadeOnDemand<IVGesturePossibleNotification>(_pPossibleNotification);
+}
+VekNotification* VekIVGestureRecognizer::GetGestureBeganNotification() {
+  return MadeOnDemand<IVGestureBeganNotification>(_pBeganNotification);
+}
+VekNotification* VekIVGestureRecognizer::GetGestureChangedNotification() {
+  return MadeOnDemand<IVGestureChangedNotification>(_pChangedNotification);
+}
+VekNotification* VekIVGestureRecognizer::GetGestureEndedNotification() {
+  return MadeOnDemand<IVGestureEndedNotification>(_pEndedNotification);
+}
+VekNotification* VekIVGestureRecognizer::GetGestureCancelledNotification() {
+  return MadeOnDemand<IVGestureCancelledNotification>(_pCancelledNotification);
+}
+VekNotification* VekIVGestureRecognizer::GetGestureRecognizedNotification() {
+  return MadeOnDemand<IVGestureRecognizedNotification>(_pRecognizedNotification);
+}
+
+VekSYPEvent* VekIVGestureRecognizer::GesturePossibleEvent() {
+  static VekSYPEvent* event = nullptr;
+  return GestureEvent(event, "GesturePossibleEvent");
+}
+VekSYPEvent* VekIVGestureRecognizer::GestureBeganEvent() {
+  static VekSYPEvent* event = nullptr;
+  return GestureEvent(event, "GestureBeganEvent");
+}
+VekSYPEvent* VekIVGestureRecognizer::GesturePerformedEvent() {
+  static VekSYPEvent* event = nullptr;
+  return GestureEvent(event, "GesturePerformedEvent");
+}
+VekSYPEvent* VekIVGestureRecognizer::GestureEndedEvent() {
+  static VekSYPEvent* event = nullptr;
+  return GestureEvent(event, "GestureEndedEvent");
+}
+VekSYPEvent* VekIVGestureRecognizer::GestureCancelledEvent() {
+  static VekSYPEvent* event = nullptr;
+  return GestureEvent(event, "GestureCancelledEvent");
+}
+
+VekNotification* VekIVGestureRecognizer::NotificationOf(const VekIVGestureRecognizerState& state) {
+  switch (state) {
+    case IVGestureRecognizerStatePossible: return GetGesturePossibleNotification();
+    case IVGestureRecognizerStateBegan: return GetGestureBeganNotification();
+    case IVGestureRecognizerStateChanged: return GetGestureChangedNotification();
+    case IVGestureRecognizerStateEnded: return GetGestureEndedNotification();
+    case IVGestureRecognizerStateCancelled: return GetGestureCancelledNotification();
+    case IVGestureRecognizerStateRecognized: return GetGestureRecognizedNotification();
+    default: return nullptr;
+  }
+}
+
+VekSYPEvent* VekIVGestureRecognizer::EventOf(const VekIVGestureRecognizerState& state) {
+  switch (state) {
+    case IVGestureRecognizerStatePossible: return GesturePossibleEvent();
+    case IVGestureRecognizerStateBegan: return GestureBeganEvent();
+    case IVGestureRecognizerStateChanged:
+    case IVGestureRecognizerStateRecognized: return GesturePerformedEvent();
+    case IVGestureRecognizerStateEnded: return GestureEndedEvent();
+    case IVGestureRecognizerStateCancelled: return GestureCancelledEvent();
+    default: return nullptr;
+  }
+}
+
+HRESULT VekIVGestureRecognizer::SetState(const VekIVGestureRecognizerState& state) {
+  _state = state;
+  if (Debug() == 1) {
+    std::string text = _name.Std();
+    const int value = static_cast<int>(state);
+    if (value >= 0 && value <= 7) text += kTraceWords[value];
+    std::printf("%s \n", text.c_str());
+  }
+  if (state == IVGestureRecognizerStateUnknown || state == IVGestureRecognizerStateFailed) return S_OK;
+  // The notification always goes before the UI event.
+  if (VekNotification* notification = NotificationOf(state)) SendNotification(GetFather(), notification);
+  if (VekSYPEvent* event = EventOf(state)) DispatchGestureEvent(event);
+  return S_OK;
+}
+
+void VekIVGestureRecognizer::DispatchGestureEvent(VekSYPEvent* event) {
+  if (!event) return;
+  VekQoGestureRecognizerEventArgs* pEventArgs = new (std::nothrow) VekQoGestureRecognizerEventArgs(event);
+  if (!pEventArgs) return;
+  pEventArgs->SetGestureName(_name);
+  if (Dispatch(pEventArgs) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
+  pEventArgs->Release();
+}
