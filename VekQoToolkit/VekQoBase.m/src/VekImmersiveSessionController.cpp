@@ -60,10 +60,7 @@ VekImmersiveSessionController::~VekImmersiveSessionController() {
     _pSession->Release();
     _pSession = nullptr;
   }
-  if (_pOptions) {
-    static_cast<VekBaseUnknown*>(_pOptions)->Release();
-    _pOptions = nullptr;
-  }
+  ClearSessionOptions(nullptr);
   if (_pUIController) {
     _pUIController->Stop();
     _pUIController->RequestDelayedDestruction();
@@ -153,6 +150,26 @@ HRESULT VekImmersiveSessionController::DisplayDefaultController() {
 HRESULT VekImmersiveSessionController::HideDefaultController() {
   IVISUIScenarioMultipipe_var multipipe(_scenario);
   if (multipipe) multipipe->DisplayDefaultControllers(0);
+  return S_OK;
+}
+
+HRESULT VekImmersiveSessionController::SetSessionOptions(VekQoDictionary* options) {
+  if (options == _pOptions) return S_OK;
+  // Hold the new options before the old ones go, so that nothing the caller
+  // hands over can die in between.
+  if (options) options->AddRef();
+  ClearSessionOptions(options);
+  _pOptions = options;
+  return S_OK;
+}
+
+HRESULT VekImmersiveSessionController::ClearSessionOptions(const VekQoDictionary* keep) {
+  if (!_pOptions) return S_OK;
+  VekQoDictionary* old = _pOptions;
+  _pOptions = nullptr;  // never left pointing at released options
+  // A restart with the same dictionary must find its values still there.
+  if (old != keep) old->RemoveAllParamsValue();
+  old->Release();
   return S_OK;
 }
 

@@ -9,6 +9,7 @@
 #include "VekFrmLayout.h"
 #include "VekFrmWindow.h"
 #include "VekImmersiveSessionController.h"
+#include "VekQoDictionary.h"
 #include "VekQoSceneController.h"
 #include "VekViewer.h"
 #include "VekXrSimBehaviour.h"
@@ -26,6 +27,13 @@ public:
   static HRESULT ReleaseScenario(VekImmersiveSessionController* c) { return c->ReleaseScenario(); }
   static void SetCreatedHere(VekImmersiveSessionController* c, unsigned char v) { c->_createdHere = v; }
   static VekVizViewer* CurrentVizViewer() { return VekImmersiveSessionController::GetCurrentVizViewer(); }
+  static HRESULT SetSessionOptions(VekImmersiveSessionController* c, VekQoDictionary* d) {
+    return c->SetSessionOptions(d);
+  }
+  static HRESULT ClearSessionOptions(VekImmersiveSessionController* c, VekQoDictionary* keep) {
+    return c->ClearSessionOptions(keep);
+  }
+  static VekQoDictionary* Options(VekImmersiveSessionController* c) { return c->GetSessionOptions(); }
   static HRESULT DestroySceneController(VekImmersiveSessionController* c) { return c->DestroySceneController(); }
 };
 typedef VekImmersiveSessionControllerTestPeer Peer;
@@ -262,4 +270,60 @@ TEST(SessionControllerState, CurrentVizViewerFollowsLayoutWindowAndViewer) {
   layout->Release();
   window->Release();
   viewer->Release();
+}
+
+namespace {
+VekQoDictionary* VROptions() {
+  auto* d = new VekQoDictionary();
+  d->SetParam("DeviceType", VekUnicodeString("VR"));
+  return d;
+}
+bool HasDeviceType(VekQoDictionary* d) {
+  VekUnicodeString type;
+  return d->GetParam("DeviceType", type) == S_OK && type == VekUnicodeString("VR");
+}
+}  // namespace
+
+TEST(SessionControllerOptions, ReplacingEmptiesAndReleasesTheOldOnesAndNullLeavesNone) {
+  VekImmersiveSessionController* c = Controller();
+  long live = VekBaseUnknown::LiveObjectCount();
+  VekQoDictionary* first = VROptions();
+  VekQoDictionary* second = VROptions();
+  first->AddRef();  // the test keeps watching it
+  EXPECT_EQ(Peer::SetSessionOptions(c, first), S_OK);
+  first->Release();
+  EXPECT_EQ(Peer::Options(c), first);
+  EXPECT_EQ(first->GetRefCount(), 2u);
+  EXPECT_EQ(Peer::SetSessionOptions(c, second), S_OK);
+  second->Release();
+  EXPECT_EQ(Peer::Options(c), second);
+  EXPECT_EQ(first->GetRefCount(), 1u);
+  EXPECT_FALSE(HasDeviceType(first));  // emptied when let go
+  EXPECT_EQ(Peer::SetSessionOptions(c, nullptr), S_OK);
+  EXPECT_EQ(Peer::Options(c), nullptr);  // no pointer left to the released options
+  EXPECT_EQ(Peer::SetSessionOptions(c, nullptr), S_OK);
+  first->Release();
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
+}
+
+TEST(SessionControllerOptions, HandingTheHeldOptionsAgainKeepsTheirValues) {
+  VekImmersiveSessionController* c = Controller();
+  long live = VekBaseUnknown::LiveObjectCount();
+  VekQoDictionary* options = VROptions();
+  Peer::SetSessionOptions(c, options);
+  // The caller passes the same dictionary to a restart: the stop in between lets
+  // the held reference go without wiping what the restart is about to read.
+  EXPECT_EQ(Peer::SetSessionOptions(c, options), S_OK);
+  EXPECT_TRUE(HasDeviceType(options));
+  options->AddRef();  // the restart's own reference, taken before stopping
+  EXPECT_EQ(Peer::ClearSessionOptions(c, options), S_OK);
+  EXPECT_EQ(Peer::Options(c), nullptr);
+  EXPECT_TRUE(HasDeviceType(options));
+  Peer::SetSessionOptions(c, options);
+  options->Release();
+  EXPECT_EQ(options->GetRefCount(), 2u);  // the caller's and the controller's
+  options->Release();                     // the caller is done with it
+  EXPECT_TRUE(HasDeviceType(Peer::Options(c)));
+  Peer::ClearSessionOptions(c, nullptr);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
 }
