@@ -140,25 +140,26 @@ TEST_F(BehaviourFixture, SetBehaviorActivityAnswers) {
 
 TEST_F(BehaviourFixture, NavigationSwitchesSetTheirModeWhenOn) {
   struct Case {
-    HRESULT (VekImmersiveSessionController::*set)(unsigned char);
+    HRESULT (*set)(VekImmersiveSessionController*, unsigned char);
     const char* mode;
-  } cases[] = {{&VekImmersiveSessionController::SetFlyActivity, "Fly"},
-               {&VekImmersiveSessionController::SetWalkActivity, "Walk"},
-               {&VekImmersiveSessionController::SetTeleportActivity, "Teleport"}};
+  } cases[] = {{[](VekImmersiveSessionController* c, unsigned char on) { return c->SetFlyActivity(on); }, "Fly"},
+               {[](VekImmersiveSessionController* c, unsigned char on) { return c->SetWalkActivity(on); }, "Walk"},
+               {[](VekImmersiveSessionController* c, unsigned char on) { return c->SetTeleportActivity(on); },
+                "Teleport"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.mode);
     VekUnicodeString before = navigation->GetNavigationMode();
-    EXPECT_EQ((controller->*k.set)(2), E_FAIL);
+    EXPECT_EQ(k.set(controller, 2), E_FAIL);
     EXPECT_EQ(navigation->GetNavigationMode(), before);
     EXPECT_FALSE(navigation->IsActivated());
-    EXPECT_EQ((controller->*k.set)(1), S_OK);  // switched on
+    EXPECT_EQ(k.set(controller, 1), S_OK);  // switched on
     EXPECT_TRUE(navigation->IsActivated());
     EXPECT_EQ(navigation->GetNavigationMode(), VekUnicodeString(k.mode));
     navigation->SetNavigationMode("Examine");
-    EXPECT_EQ((controller->*k.set)(1), S_FALSE);  // already on: the mode is set all the same
+    EXPECT_EQ(k.set(controller, 1), S_FALSE);  // already on: the mode is set all the same
     EXPECT_EQ(navigation->GetNavigationMode(), VekUnicodeString(k.mode));
     navigation->SetNavigationMode("Examine");
-    EXPECT_EQ((controller->*k.set)(0), S_OK);  // off: the mode stays
+    EXPECT_EQ(k.set(controller, 0), S_OK);  // off: the mode stays
     EXPECT_FALSE(navigation->IsActivated());
     EXPECT_EQ(navigation->GetNavigationMode(), VekUnicodeString("Examine"));
   }
