@@ -34,6 +34,10 @@ class VekCommandHeader : public VekBaseUnknown {
   static VekCommandHeader* GetHeaderFromList(const VekString& id, int flag = 0);
   // Appends the declared headers, in declaration order; answers their count.
   static int ListHeaders(VekListPtr<VekCommandHeader>& headers);
+  // The header at `pointer` when it is the address of a header alive in the
+  // frame (declared or not); else null. How a command created with an untyped
+  // argument tells whether that argument is a header.
+  static VekCommandHeader* GetHeaderFromPointer(const void* pointer);
 
   const VekString& GetID() const { return _id; }
   const VekString& GetLoadName() const { return _loadName; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <set>
 #include <vector>
 
 #include "VekCurrentArguments.h"
@@ -21,13 +22,19 @@ std::vector<VekCommandHeader*>& Declared() {
   static auto* headers = new std::vector<VekCommandHeader*>();
   return *headers;
 }
+// Every header alive, declared or not.
+std::set<const void*>& Alive() {
+  static auto* headers = new std::set<const void*>();
+  return *headers;
+}
 }  // namespace
 
-VekCommandHeader::VekCommandHeader() = default;
+VekCommandHeader::VekCommandHeader() { Alive().insert(this); }
 
 VekCommandHeader::VekCommandHeader(const VekString& id, const VekString& loadName, const VekString& className,
                                    void* argument, int state)
     : _id(id), _loadName(loadName), _className(className), _argument(argument), _frameState(state) {
+  Alive().insert(this);
   if (!_id.IsNull() && !GetHeaderFromList(_id)) {
     AddRef();
     Declared().push_back(this);
@@ -35,6 +42,7 @@ VekCommandHeader::VekCommandHeader(const VekString& id, const VekString& loadNam
 }
 
 VekCommandHeader::~VekCommandHeader() {
+  Alive().erase(this);
   std::erase(Declared(), this);
   if (_arguments) _arguments->Release();
   if (_command) _command->Release();
@@ -45,6 +53,11 @@ VekCommandHeader* VekCommandHeader::GetHeaderFromList(const VekString& id, int) 
   for (VekCommandHeader* h : Declared())
     if (h->_id == id) return h;
   return nullptr;
+}
+
+VekCommandHeader* VekCommandHeader::GetHeaderFromPointer(const void* pointer) {
+  if (!pointer || !Alive().count(pointer)) return nullptr;
+  return static_cast<VekCommandHeader*>(const_cast<void*>(pointer));
 }
 
 int VekCommandHeader::ListHeaders(VekListPtr<VekCommandHeader>& headers) {

@@ -233,3 +233,18 @@ TEST(HeaderArguments, IteratorWalksInOrderAndHoldsTheArguments) {
   it->Release();
   EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live - 3);  // iterator, arguments, boxed text
 }
+
+TEST_F(HeaderFixture, PointerLookupAnswersOnlyHeadersAlive) {
+  VekCommandHeader* declared = CreateCmdHdrArgs("HdrP", "Lib", "TestHdrCmd", nullptr, "", "", 0);
+  auto* undeclared = new VekCommandHeader();
+  int notAHeader = 0;
+  VekCommand other(nullptr, "Other");
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromPointer(declared), declared);
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromPointer(static_cast<void*>(undeclared)), undeclared);
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromPointer(nullptr), nullptr);
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromPointer(&notAHeader), nullptr);
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromPointer(&other), nullptr);
+  const void* gone = undeclared;
+  undeclared->Release();
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromPointer(gone), nullptr);
+}

@@ -21,11 +21,15 @@ class VekCommand : public VekBaseUnknown {
   VekDeclareClass;
   explicit VekCommand(VekCommand* father = nullptr, const VekString& name = VekString());
   VekCommand(VekCommand* father, const char* name) : VekCommand(father, VekString(name)) {}
+  // A command of the application's dialog, without father, in a command mode
+  // (recorded; what a mode means is the host's matter).
+  VekCommand(const VekString& name, int mode) : VekCommand(nullptr, name) { _mode = mode; }
   ~VekCommand() override;
 
   VekCommand* GetFather() const { return _father; }
   virtual void SetFather(VekCommand* father);
   const VekString& GetName() const { return _name; }
+  int GetCommandMode() const { return _mode; }
   void SetName(const VekString& name) { _name = name; }
   int GetChildCount() const { return _children.Size(); }
   VekCommand* GetChild(int index) const { return _children[index]; }  // from 1
@@ -63,5 +67,6 @@ private:
   VekCommand* _father = nullptr;
   VekListPtr<VekCommand> _children;
   VekString _name;
+  int _mode = 0;
   std::vector<Callback> _callbacks;
 };

@@ -145,3 +145,12 @@ TEST(Application, NoMainApplicationUntilOneIsMade) {
   app->Release();
   EXPECT_EQ(VekApplication::MainApplication(), nullptr);
 }
+
+TEST_F(AppFixture, DialogCommandHasNoFatherAndKeepsItsMode) {
+  VekCommand plain(nullptr, "Plain");
+  VekCommand dialog(VekString("Dialog"), 3);
+  EXPECT_EQ(plain.GetCommandMode(), 0);
+  EXPECT_EQ(dialog.GetCommandMode(), 3);
+  EXPECT_EQ(dialog.GetFather(), nullptr);
+  EXPECT_EQ(dialog.GetName(), "Dialog");
+}

@@ -68,7 +68,8 @@ public:
   static void* operator new(std::size_t size);
   static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
   static void operator delete(void* p) noexcept;
-  static void FailNextAllocations(int count);
+  // `skip` allocations first succeed, then `count` fail.
+  static void FailNextAllocations(int count, int skip = 0);
 
   // Objects of the object model alive in the process.
   static long LiveObjectCount();

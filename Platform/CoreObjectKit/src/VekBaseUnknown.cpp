@@ -7,6 +7,7 @@
 namespace {
 long g_liveObjects = 0;
 int g_failAllocations = 0;
+int g_skipAllocations = 0;
 }
 
 void* VekBaseUnknown::operator new(std::size_t size) {
@@ -16,7 +17,9 @@ void* VekBaseUnknown::operator new(std::size_t size) {
 }
 
 void* VekBaseUnknown::operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (g_failAllocations > 0) {
+  if (g_skipAllocations > 0) {
+    --g_skipAllocations;
+  } else if (g_failAllocations > 0) {
     --g_failAllocations;
     return nullptr;
   }
@@ -25,7 +28,10 @@ void* VekBaseUnknown::operator new(std::size_t size, const std::nothrow_t&) noex
 
 void VekBaseUnknown::operator delete(void* p) noexcept { ::operator delete(p); }
 
-void VekBaseUnknown::FailNextAllocations(int count) { g_failAllocations = count < 0 ? 0 : count; }
+void VekBaseUnknown::FailNextAllocations(int count, int skip) {
+  g_failAllocations = count < 0 ? 0 : count;
+  g_skipAllocations = g_failAllocations > 0 && skip > 0 ? skip : 0;
+}
 
 const IID IID_VekBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 const CLSID CLSID_VekBaseUnknown = {0x7E1B0000, 0x0000, 0x0000, {0x56, 0x65, 0x6B, 0x42, 0x61, 0x73, 0x65, 0x55}};

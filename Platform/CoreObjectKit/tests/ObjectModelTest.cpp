@@ -135,6 +135,17 @@ TEST(ObjectModel, FailedAllocationAnswersNullWithoutConstructing) {
   auto* ok = new (std::nothrow) TestPlain();
   ASSERT_NE(ok, nullptr);
   ok->Release();
+
+  // Skipped allocations succeed; then the failures come.
+  VekBaseUnknown::FailNextAllocations(1, 2);
+  TestPlain* first = new (std::nothrow) TestPlain();
+  TestPlain* second = new (std::nothrow) TestPlain();
+  EXPECT_NE(first, nullptr);
+  EXPECT_NE(second, nullptr);
+  EXPECT_EQ(new (std::nothrow) TestPlain(), nullptr);
+  TestPlain* after = new (std::nothrow) TestPlain();
+  EXPECT_NE(after, nullptr);
+  for (TestPlain* p : {first, second, after}) p->Release();
 }
 
 TEST(Handles, CountOneReferenceAndQueryAcrossTypes) {

@@ -9,8 +9,11 @@
 #include "VekCheck.h"
 #include "VekFillDictionary.h"
 #include "VekISYPIntrospectable.h"
+#include "VekQoARHeadsetCmd.h"
 #include "VekQoARHeadsetSetupPanel.h"
 #include "VekQoARHeadsetSetupWidget.h"
+#include "VekQoHMDCmd.h"
+#include "VekQoScenarioCmdHeader.h"
 #include "VekSYPMetaClass.h"
 #include "VekSYPMetaClassBuilder.h"
 #include "VekSYPPropertyModifiedEventArgs.h"
@@ -225,7 +228,12 @@ TEST(QoARHeadsetSetupPanel, WithoutWidgetTheDialogHasNoContent) {
 TEST(QoLauncherClasses, MetaclassesAndRegistrationOrder) {
   EXPECT_EQ(VekQoARHeadsetSetupPanel::MetaObject()->GetBase(), VekVidFraDialog::MetaObject());
   EXPECT_EQ(VekQoARHeadsetSetupWidget::MetaObject()->GetBase(), VekVidCtl::MetaObject());
-  for (VekMetaClass* m : {VekQoARHeadsetSetupPanel::MetaObject(), VekQoARHeadsetSetupWidget::MetaObject()}) {
+  EXPECT_EQ(VekQoHMDCmd::MetaObject()->GetBase(), VekCommand::MetaObject());
+  EXPECT_EQ(VekQoARHeadsetCmd::MetaObject()->GetBase(), VekCommand::MetaObject());
+  EXPECT_EQ(VekQoScenarioCmdHeader::MetaObject()->GetBase(), VekCommandHeader::MetaObject());
+  for (VekMetaClass* m : {VekQoARHeadsetSetupPanel::MetaObject(), VekQoARHeadsetSetupWidget::MetaObject(),
+                          VekQoHMDCmd::MetaObject(), VekQoARHeadsetCmd::MetaObject(),
+                          VekQoScenarioCmdHeader::MetaObject()}) {
     EXPECT_EQ(m->GetKind(), 1);
     EXPECT_STREQ(m->GetExtendedType(), "VekNull");
     EXPECT_STREQ(m->GetFramework(), "VekQoToolkit");
@@ -233,8 +241,12 @@ TEST(QoLauncherClasses, MetaclassesAndRegistrationOrder) {
   EXPECT_EQ(VekQoARHeadsetSetupPanel::MetaObject()->GetSize(), sizeof(VekQoARHeadsetSetupPanel));
   EXPECT_EQ(VekQoARHeadsetSetupPanel::CreateItself(), nullptr);
   EXPECT_EQ(VekQoARHeadsetSetupWidget::CreateItself(), nullptr);
+  EXPECT_EQ(VekQoHMDCmd::CreateItself(), nullptr);
+  EXPECT_EQ(VekQoARHeadsetCmd::CreateItself(), nullptr);
+  EXPECT_EQ(VekQoScenarioCmdHeader::CreateItself(), nullptr);
 
-  // Load order: the header factory's adhesion, then the panel, then the widget's style builder.
+  // Load order: the header factory's adhesion, the render loop's classes, then the launchers: the AR
+  // command, the panel, the widget's style builder, the VR command and the scenario header.
   const auto& log = VekFillDictionary::Log();
   auto at = [&](VekRegistrationRecord::Form form, const char* name) {
     auto it = std::find_if(log.begin(), log.end(),
@@ -242,9 +254,15 @@ TEST(QoLauncherClasses, MetaclassesAndRegistrationOrder) {
     return it == log.end() ? -1 : static_cast<int>(it - log.begin());
   };
   int factory = at(VekRegistrationRecord::Adhesion, "VekQoCmdHdrFactory");
+  int renderLoop = at(VekRegistrationRecord::ComponentCreation, "VekQoSceneRenderLoopBehavior");
+  int arCmd = at(VekRegistrationRecord::CreationByName, "VekQoARHeadsetCmd");
   int panel = at(VekRegistrationRecord::CreationByName, "VekQoARHeadsetSetupPanel");
   int builder = at(VekRegistrationRecord::CreationByName, "VekQoARHeadsetSetupWidgetSYPMetaClassBuilder");
   EXPECT_GE(factory, 0);
-  EXPECT_GT(panel, factory);
+  EXPECT_GT(renderLoop, factory);
+  EXPECT_GT(arCmd, renderLoop);
+  EXPECT_EQ(panel, arCmd + 1);
   EXPECT_EQ(builder, panel + 1);
+  EXPECT_EQ(at(VekRegistrationRecord::CreationByName, "VekQoHMDCmd"), builder + 1);
+  EXPECT_EQ(at(VekRegistrationRecord::CreationByName, "VekQoScenarioCmdHeader"), builder + 2);
 }

@@ -1,0 +1,101 @@
+#pragma once
+// Driving the launchers as the application frame does: a header with
+// arguments is started, the command reads them while it is being created.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "VekAfrCommandHeaderArgs.h"
+#include "VekApplication.h"
+#include "VekBoxedValue.h"
+#include "VekCommandHeader.h"
+#include "VekIQoUIControllerDelegate.h"
+#include "VekQoARHeadsetSetupPanel.h"
+#include "VekSysPreferenceRepository.h"
+
+// The application's UI-controller delegate, made by class name.
+class TestUIDelegate : public VekIQoUIControllerDelegate {
+  VekDeclareClass;
+  TestUIDelegate() { ++made; }
+  HRESULT ShouldSupportStylus(unsigned char& out) const override {
+    out = 0;
+    return S_OK;
+  }
+  static int made;
+};
+
+namespace launcher_test {
+
+inline VekAfrCommandHeaderArgs* NewArgs() { return new VekAfrCommandHeaderArgs(); }
+
+inline void AddInt(VekAfrCommandHeaderArgs* args, const char* id, int value) {
+  auto* box = new VekBoxedValue(value);
+  args->AddArg(id, box);
+  box->Release();
+}
+
+inline void AddText(VekAfrCommandHeaderArgs* args, const char* id, const char* value) {
+  auto* box = new VekBoxedValue(VekUnicodeString(value));
+  args->AddArg(id, box);
+  box->Release();
+}
+
+inline void AddObjects(VekAfrCommandHeaderArgs* args, const char* id, std::initializer_list<VekBaseUnknown*> objects) {
+  VekListValVekBaseUnknown_var list;
+  for (VekBaseUnknown* o : objects) list.Append(VekBaseUnknown_var(o));
+  auto* box = new VekBoxedValue(list);
+  args->AddArg(id, box);
+  box->Release();
+}
+
+// A declared header for the command class, holding (and then owning) `args`.
+inline VekCommandHeader* Header(const char* id, const char* commandClass, void* argument,
+                                VekAfrCommandHeaderArgs* args) {
+  VekCommandHeader* h = CreateCmdHdrArgs(id, "VekQoLauncher", commandClass, argument, "", "", 0);
+  EXPECT_NE(h, nullptr);
+  if (h && args) h->SetArguments(args);
+  if (args) args->Release();
+  return h;
+}
+
+// The setup dialog a command opened, or null.
+inline VekQoARHeadsetSetupPanel* PanelOf(VekCommand* command) {
+  if (!command) return nullptr;
+  for (int i = 1; i <= command->GetChildCount(); ++i) {
+    VekCommand* child = command->GetChild(i);
+    if (child && child->IsAKindOf("VekQoARHeadsetSetupPanel") && child->GetName() == "SetupPanel")
+      return static_cast<VekQoARHeadsetSetupPanel*>(child);
+  }
+  return nullptr;
+}
+
+// An application with a temporary settings directory.
+struct LauncherFixture : testing::Test {
+  VekApplication* app = new VekApplication("App");
+  std::string dir;
+  void SetUp() override {
+    char tmpl[] = "/tmp/vekqolauncherXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    setenv("VEK_SETTINGS_DIR", dir.c_str(), 1);
+    unsetenv("VekMsgCatalogPath");
+  }
+  void TearDown() override {
+    app->RunIdle();
+    app->Release();
+    unsetenv("VEK_SETTINGS_DIR");
+    std::filesystem::remove_all(dir);
+  }
+  static VekSysPreferenceRepository* AddressRepository() {
+    return VekSysPreferenceRepository::GetPreferenceRepository("VekQoDeviceIPPreferences");
+  }
+  static VekUnicodeString StoredAddress() {
+    VekUnicodeString value;
+    if (VekSysPreferenceRepository* r = AddressRepository()) r->ReadSetting("QoDeviceIP", value);
+    return value;
+  }
+};
+
+}  // namespace launcher_test
