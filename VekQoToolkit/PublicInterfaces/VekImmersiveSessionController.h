@@ -32,6 +32,19 @@ class VekImmersiveSessionController : public VekBaseUnknown {
   static HRESULT GetInstance(VekImmersiveSessionController*& out, const unsigned char& create);
   static VekImmersiveSessionController* GetInstance(const unsigned char& create);
 
+  // Stops any running session, holds the options and starts the session they
+  // describe: "DeviceType" "VR" (optional "Scenario") or "AR" ("RemoteDeviceIP").
+  HRESULT Start(VekQoDictionary* options);
+  // VR with the given scenario, or with one made from the scenario file.
+  HRESULT Start(IVISUIScenario_var scenario);
+  HRESULT Start();
+  HRESULT Stop();
+  // With `create` 0 the UI controller or null; otherwise made first when the options allow it.
+  VekIVUIController* UIController(const unsigned char& create);
+  // Toggles the desktop viewpoint following the head: S_OK when switched on,
+  // E_FAIL when switched off or refused.
+  HRESULT SwitchSynchMainViewPointWithHMD();
+
   int IsActive();
   unsigned char IsSyncMainViewPointActive();
   IVISUIScenario_var Scenario();

@@ -230,3 +230,11 @@ VekVizViewer* VekImmersiveSessionController::GetCurrentVizViewer() {
   VekViewer* viewer = window ? window->GetViewer() : nullptr;
   return viewer ? viewer->GetVizViewer() : nullptr;
 }
+
+// Session start, link and stop.
+HRESULT VekImmersiveSessionController::Start(VekQoDictionary*) { return E_NOTIMPL; }
+HRESULT VekImmersiveSessionController::Start(IVISUIScenario_var) { return E_NOTIMPL; }
+HRESULT VekImmersiveSessionController::Start() { return E_NOTIMPL; }
+HRESULT VekImmersiveSessionController::Stop() { return E_NOTIMPL; }
+VekIVUIController* VekImmersiveSessionController::UIController(const unsigned char&) { return _pUIController; }
+HRESULT VekImmersiveSessionController::SwitchSynchMainViewPointWithHMD() { return E_NOTIMPL; }
