@@ -60,6 +60,10 @@ class IVISUIScenario : public VekXrEventSender {
   void SetActivationResult(HRESULT hr) { _activationResult = hr; }
   // Raises IVScenarioChanged with any kind, the state unchanged.
   int DispatchChange(std::int32_t kind);
+  // What a scenario file's applicative commands do: creates the manager
+  // `managerClassName` by class name, asks it for `commandName` and adds the
+  // behaviour it makes, activated. E_FAIL when no manager or behaviour comes of it.
+  HRESULT AddApplicativeCommand(const char* managerClassName, const VekUnicodeString& commandName);
   int ActivationCount() const { return _activations; }
   int DeactivationCount() const { return _deactivations; }
 
