@@ -23,5 +23,6 @@ public:
     return c->ClearSessionOptions(keep);
   }
   static VekQoDictionary* Options(VekImmersiveSessionController* c) { return c->GetSessionOptions(); }
+  static VekQoSession* Session(VekImmersiveSessionController* c) { return c->Session(); }
   static HRESULT DestroySceneController(VekImmersiveSessionController* c) { return c->DestroySceneController(); }
 };
