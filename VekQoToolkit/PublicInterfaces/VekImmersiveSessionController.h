@@ -110,6 +110,8 @@ private:
   HRESULT RemoveScenarioChangedCB();
   void OnScenarioChangedCB(VekBaseUnknown* sender, VekSYPEventArgs* args);
   void OnTrackerEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
+  // Synchronisation off: the handler leaves the device handle's tracker event.
+  void RemoveViewpointSyncHandler();
   VekQoSession* CreateSession(const VekQoDictionary& options);
   VekIVUIController* CreateUIController();
   HRESULT DestroySession();

@@ -11,7 +11,8 @@
 
 // Type questions are answered as a plain object of the object model, although
 // the router is a command.
-VekQoImplementClassMeta(VekImmersiveNotificationRouter, 1, VekBaseUnknown::MetaObject(), "VekNull")
+// The metaclass names VekBaseUnknown as base although the class is a command.
+VekQoImplementClass(VekImmersiveNotificationRouter, 1, VekBaseUnknown, "VekNull")
 VekQoImplementBOA(VekBaseUnknown, VekImmersiveNotificationRouter, CLSID_VekBaseUnknown)
 VekQoRegisterAdhesion(VekBaseUnknown, VekImmersiveNotificationRouter)
 

@@ -55,29 +55,13 @@ VekImmersiveSessionController* VekImmersiveSessionController::GetInstance(const 
 }
 
 VekImmersiveSessionController::~VekImmersiveSessionController() {
-  Stop();
   // Only reached if the last reference were given up: let go of everything held.
-  if (_pScenarioChangedHandler) {
-    if (_scenario) _scenario->RemoveHandler(IVScenarioEvents::IVScenarioChanged(), _pScenarioChangedHandler);
-    _pScenarioChangedHandler->Release();
-    _pScenarioChangedHandler = nullptr;
-  }
-  if (_pViewpointSyncHandler) {
-    if (_pDeviceHandle) _pDeviceHandle->RemoveHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pViewpointSyncHandler);
-    _pViewpointSyncHandler->Release();
-    _pViewpointSyncHandler = nullptr;
-  }
-  if (_pSession) {
-    _pSession->Deactivate();
-    _pSession->Release();
-    _pSession = nullptr;
-  }
+  Stop();
+  RemoveScenarioChangedCB();
+  RemoveViewpointSyncHandler();
+  DestroySession();
   ClearSessionOptions(nullptr);
-  if (_pUIController) {
-    _pUIController->Stop();
-    _pUIController->RequestDelayedDestruction();
-    _pUIController = nullptr;
-  }
+  DestroyUIController();
   ReleaseDeviceHandle();
   ReleaseScenario();
   _scenario = nullptr;
@@ -451,25 +435,14 @@ HRESULT VekImmersiveSessionController::UnlinkScenario(IVISUIScenario_var scenari
   if (!scenario) return E_FAIL;
   if (_pSession) _pSession->Deactivate();
 
-  _viewpointSynchronised = 0;
-  if (_pViewpointSyncHandler) {
-    if (_pDeviceHandle)
-      _pDeviceHandle->RemoveHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pViewpointSyncHandler);
-    _pViewpointSyncHandler->Release();
-    _pViewpointSyncHandler = nullptr;
-  }
+  RemoveViewpointSyncHandler();
 
   HRESULT hr = E_FAIL;
   VekImmersiveNotificationRouter* router = nullptr;
   VekImmersiveNotificationRouter::GetRouterInstance(router, 0);
   if (router) hr = router->UnRegister();
 
-  if (_pUIController) {
-    VekIVUIController* ui = _pUIController;
-    _pUIController = nullptr;
-    ui->Stop();
-    ui->RequestDelayedDestruction();
-  }
+  DestroyUIController();
   ReleaseDeviceHandle();
   return hr;
 }
@@ -497,12 +470,7 @@ HRESULT VekImmersiveSessionController::StopKeeping(const VekQoDictionary* keep) 
 }
 
 VekQoSession* VekImmersiveSessionController::CreateSession(const VekQoDictionary& options) {
-  if (_pSession) {
-    VekQoSession* old = _pSession;
-    _pSession = nullptr;
-    old->Deactivate();
-    old->Release();
-  }
+  DestroySession();
   HRESULT hr = E_FAIL;
   VekUnicodeString type = DeviceTypeOf(options, hr);
   if (SUCCEEDED(hr) && type == "VR") _pSession = new (std::nothrow) VekQoSessionVR("VRSession");
@@ -560,14 +528,17 @@ HRESULT VekImmersiveSessionController::SwitchSynchMainViewPointWithHMD() {
     _pDeviceHandle->AddHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pViewpointSyncHandler, 1);
     return S_OK;
   }
-  _viewpointSynchronised = 0;
-  if (_pViewpointSyncHandler) {
-    if (_pDeviceHandle)
-      _pDeviceHandle->RemoveHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pViewpointSyncHandler);
-    _pViewpointSyncHandler->Release();
-    _pViewpointSyncHandler = nullptr;
-  }
+  RemoveViewpointSyncHandler();
   return E_FAIL;
+}
+
+void VekImmersiveSessionController::RemoveViewpointSyncHandler() {
+  _viewpointSynchronised = 0;
+  if (!_pViewpointSyncHandler) return;
+  if (_pDeviceHandle)
+    _pDeviceHandle->RemoveHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pViewpointSyncHandler);
+  _pViewpointSyncHandler->Release();
+  _pViewpointSyncHandler = nullptr;
 }
 
 void VekImmersiveSessionController::OnTrackerEvent(VekBaseUnknown*, VekSYPEventArgs* args) {
