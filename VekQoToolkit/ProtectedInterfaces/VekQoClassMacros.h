@@ -12,22 +12,6 @@
 #define VekQoImplementClass(cls, kind, basecls, extended) \
   VekImplementClassFull(cls, kind, basecls, extended, VEKQO_FRAMEWORK, nullptr)
 
-// Same, with the base metaclass taken from a class other than the C++ base.
-#define VekQoImplementClassMeta(cls, kind, basemetaexpr, extended)                                   \
-  VekMetaClass* cls::meta_object = nullptr;                                                         \
-  VekMetaClass* cls::MetaObject() {                                                                 \
-    if (!meta_object)                                                                               \
-      meta_object = fct_RetrieveMetaObject(#cls, kind, basemetaexpr, extended, VEKQO_FRAMEWORK,     \
-                                           sizeof(cls), nullptr);                                   \
-    return meta_object;                                                                             \
-  }                                                                                                 \
-  VekMetaClass* cls::GetMetaObject() const { return cls::MetaObject(); }                            \
-  const char* cls::ClassName() { return cls::MetaObject()->GetName(); }                             \
-  const char* cls::IsA() const { return cls::ClassName(); }                                         \
-  int cls::IsAKindOf(const char* name) const { return cls::MetaObject()->IsAKindOf(name); }         \
-  const GUID& cls::ClassId() { return cls::MetaObject()->GetClassId(); }                            \
-  VekBaseUnknown* cls::CreateItself() { return nullptr; }
-
 // Unmangled factory used by creation by name: null when allocation fails.
 #define VekQoImplementFctCreate(cls)                                    \
   extern "C" VekBaseUnknown* fctCreate##cls(void* argument) {           \

@@ -1,17 +1,22 @@
 #pragma once
-// The one point where the immersive device's events enter the toolkit: it
-// passes them to every registered gesture recognizer that is active and not
-// queued for removal. Recognizers leave through queues that the application's
-// idle pass empties, so that the list never changes under a running dispatch.
+// The one point where the immersive device's events enter the toolkit. While
+// registered on the session's device handle it passes button, analog and
+// stylus tracker events, and the update events of the hand and head entities
+// that exist at registration, to every registered gesture recognizer that is
+// active and not queued for removal. Recognizers leave through queues that the
+// application's idle pass empties, so that the list never changes under a
+// running dispatch.
 //
 // The singleton is a command named "SingletonImmersiveRouter", child of the
 // main application; it lives until the process ends. It holds no reference on
 // its recognizers.
+#include "IVIDeviceHandle.h"
 #include "VekCommand.h"
 #include "VekHResult.h"
 #include "VekIVGestureRecognizer.h"
 
 class VekSYPEventArgs;
+class VekSYPEventHandler;
 
 class VekImmersiveNotificationRouter : public VekCommand {
   VekDeclareClass;
@@ -19,6 +24,13 @@ class VekImmersiveNotificationRouter : public VekCommand {
   // The singleton; made first when missing and `create` is exactly 1.
   // S_OK when `out` is not null afterwards, else E_FAIL.
   static HRESULT GetRouterInstance(VekImmersiveNotificationRouter*& out, const unsigned char& create);
+
+  // Listens to the handle (a handle held before is unregistered first).
+  // E_FAIL for a null handle, which leaves no handle held.
+  HRESULT Register(const IVIDeviceHandle_var& handle);
+  // Stops listening and releases the handle; S_OK also when none is held.
+  // Removals still pending then wait for the next removal request.
+  HRESULT UnRegister();
 
   // E_FAIL for null, for a recognizer already registered and for one queued
   // for destruction. A recognizer queued only for removal stays (or becomes)
@@ -30,10 +42,21 @@ class VekImmersiveNotificationRouter : public VekCommand {
   // and for a recognizer already in that queue.
   HRESULT RemoveGestureRecognizer(VekIVGestureRecognizer* recognizer, const unsigned char& destroy);
 
+  // The held device handle, no reference added; null when unregistered.
+  IVIDeviceHandle* getDeviceHandle() const { return _pDeviceHandle; }
+
 private:
   friend class VekIVGestureRecognizer;
   VekImmersiveNotificationRouter();
   ~VekImmersiveNotificationRouter() override;
+
+  HRESULT AddCallbacks(IVIDeviceHandle*& handle);
+  HRESULT RemoveCallbacks(IVIDeviceHandle*& handle);
+
+  void OnButtonEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
+  void OnAnalogEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
+  void OnTrackerEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
+  void OnEntityUpdatedEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
 
   HRESULT CallGesturesOnButtonEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
   HRESULT CallGesturesOnAnalogEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
@@ -50,9 +73,16 @@ private:
   // pointer is ever dispatched to.
   void ForgetGestureRecognizer(VekIVGestureRecognizer* recognizer);
 
+  VekSYPEventHandler* _pButtonHandler = nullptr;
+  VekSYPEventHandler* _pAnalogHandler = nullptr;
+  VekSYPEventHandler* _pTrackerHandler = nullptr;
+  VekSYPEventHandler* _pRightHandHandler = nullptr;
+  VekSYPEventHandler* _pLeftHandHandler = nullptr;
+  VekSYPEventHandler* _pHeadHandler = nullptr;
   VekListPtrVekIVGestureRecognizer _gestureRecognizers;
   VekListPtrVekIVGestureRecognizer _toRemoveAndDestroy;
   VekListPtrVekIVGestureRecognizer _toRemove;
+  IVIDeviceHandle* _pDeviceHandle = nullptr;
   unsigned char _idleSubscribed = 0;
 
   static VekImmersiveNotificationRouter* _pNotifRouterSingleton;

@@ -8,6 +8,7 @@
 // Only the launch commands create it (GetInstance with the create flag 1);
 // every other caller asks with 0 and copes with a null answer. It lives until
 // the process ends.
+#include "IVIDeviceHandle.h"
 #include "IVISUIScenario.h"
 #include "VekBaseUnknown.h"
 #include "VekHResult.h"
@@ -15,7 +16,6 @@
 #include "VekSYPWRefMethEventHandler.h"
 #include "VekUnicodeString.h"
 
-class IVIDeviceHandle;
 class VekIVTrackerUIController;
 class VekIVUIController;
 class VekQoDictionary;
@@ -98,6 +98,28 @@ private:
   // Current layout -> current window -> its viewer -> that viewer's viz viewer; null when a link is missing.
   static VekVizViewer* GetCurrentVizViewer();
   HRESULT SetNavigationActivity(unsigned char on, const char* mode);
+
+  HRESULT StartVR(VekQoDictionary* options);
+  HRESULT StartAR(VekQoDictionary* options);
+  IVISUIScenario_var CreateScenarioVR();
+  IVISUIScenario_var CreateScenarioHoloLens(const VekUnicodeString& address);
+  HRESULT ActivateScenario(IVISUIScenario_var scenario);
+  HRESULT LinkScenario(IVISUIScenario_var scenario);
+  HRESULT UnlinkScenario(IVISUIScenario_var scenario);
+  HRESULT AddScenarioChangedCB();
+  HRESULT RemoveScenarioChangedCB();
+  void OnScenarioChangedCB(VekBaseUnknown* sender, VekSYPEventArgs* args);
+  void OnTrackerEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
+  // Synchronisation off: the handler leaves the device handle's tracker event.
+  void RemoveViewpointSyncHandler();
+  VekQoSession* CreateSession(const VekQoDictionary& options);
+  VekIVUIController* CreateUIController();
+  HRESULT DestroySession();
+  HRESULT DestroyUIController();
+  HRESULT InitUIController(const IVIDeviceHandle_var& handle);
+  // Stop, letting go of the held options without emptying `keep` (the
+  // dictionary a restart is about to hold again).
+  HRESULT StopKeeping(const VekQoDictionary* keep);
 
   typedef VekSYPWRefMethEventHandler<VekImmersiveSessionController> Handler;
 

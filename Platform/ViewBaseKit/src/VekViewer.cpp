@@ -2,7 +2,6 @@
 #include "VekViewer.h"
 #include "VekVizViewer.h"
 
-VekImplementClass(VekVizViewer, VekBaseUnknown)
 VekImplementClass(VekViewer, VekBaseUnknown)
 VekImplementClass(Vek3DViewer, VekViewer)
 

@@ -8,6 +8,9 @@
 
 #include "IVISUIScenarioMultipipe.h"
 
+class IVIDeviceHandle;
+class IVISUIInteractionContext;
+
 class IVISUIManager : public VekBaseUnknown {
   VekDeclareClass;
   IVISUIManager();
@@ -32,6 +35,13 @@ class IVISUIManager : public VekBaseUnknown {
   // Kept up to date by the scenarios themselves.
   void ScenarioActivated(IVISUIScenario* scenario);
   void ScenarioStopped(IVISUIScenario* scenario);
+  // What the platform gives every scenario made from here on (from a file, or
+  // by the holographic factory): these device handles, in order, and this
+  // interaction context. Both held with one reference.
+  void AddNewScenarioDeviceHandle(IVIDeviceHandle* handle);
+  void SetNewScenarioInteractionContext(IVISUIInteractionContext* context);
+  void EquipNewScenario(IVISUIScenario* scenario) const;
+
   // Files the manager was asked to create scenarios from, in order.
   const std::vector<VekUnicodeString>& ScenarioFiles() const { return _files; }
 
@@ -39,4 +49,6 @@ private:
   std::vector<IVISUIScenario*> _scenarios;
   IVISUIScenario* _current = nullptr;
   std::vector<VekUnicodeString> _files;
+  std::vector<IVIDeviceHandle*> _newScenarioHandles;
+  IVISUIInteractionContext* _newScenarioContext = nullptr;
 };

@@ -229,6 +229,9 @@ IVISUIManager::~IVISUIManager() {
   std::vector<IVISUIScenario*> scenarios;
   scenarios.swap(_scenarios);
   for (IVISUIScenario* s : scenarios) s->Release();
+  for (IVIDeviceHandle* h : _newScenarioHandles) h->Release();
+  _newScenarioHandles.clear();
+  SetNewScenarioInteractionContext(nullptr);
 }
 
 IVISUIManager* IVISUIManager::GetManager() { return g_suiManager; }
@@ -242,8 +245,27 @@ IVISUIScenarioMultipipe* IVISUIManager::CreateScenarioFromFile(const VekUnicodeS
   if (!file.is_open()) return nullptr;
   IVISUIScenarioMultipipe* scenario = new (std::nothrow) IVISUIScenarioMultipipe();
   if (!scenario) return nullptr;
+  EquipNewScenario(scenario);
   RegisterScenario(scenario);
   return scenario;
+}
+
+void IVISUIManager::AddNewScenarioDeviceHandle(IVIDeviceHandle* handle) {
+  if (!handle) return;
+  handle->AddRef();
+  _newScenarioHandles.push_back(handle);
+}
+
+void IVISUIManager::SetNewScenarioInteractionContext(IVISUIInteractionContext* context) {
+  if (context) context->AddRef();
+  if (_newScenarioContext) _newScenarioContext->Release();
+  _newScenarioContext = context;
+}
+
+void IVISUIManager::EquipNewScenario(IVISUIScenario* scenario) const {
+  if (!scenario) return;
+  for (IVIDeviceHandle* h : _newScenarioHandles) scenario->AddDeviceHandle(h);
+  if (_newScenarioContext) scenario->SetInteractionContext(_newScenarioContext);
 }
 
 HRESULT IVISUIManager::RegisterScenario(IVISUIScenario* scenario) {

@@ -1,11 +1,18 @@
 #include "VekImmersiveNotificationRouter.h"
 
+#include "IVDeviceHandleEvents.h"
+#include "IVDeviceTrackerEvtArgs.h"
+#include "IVISUIEntity.h"
+#include "IVSUIEvents.h"
 #include "VekApplication.h"
+#include "VekImmersiveServices.h"
 #include "VekQoClassMacros.h"
+#include "VekSYPWRefMethEventHandler.h"
 
 // Type questions are answered as a plain object of the object model, although
 // the router is a command.
-VekQoImplementClassMeta(VekImmersiveNotificationRouter, 1, VekBaseUnknown::MetaObject(), "VekNull")
+// The metaclass names VekBaseUnknown as base although the class is a command.
+VekQoImplementClass(VekImmersiveNotificationRouter, 1, VekBaseUnknown, "VekNull")
 VekQoImplementBOA(VekBaseUnknown, VekImmersiveNotificationRouter, CLSID_VekBaseUnknown)
 VekQoRegisterAdhesion(VekBaseUnknown, VekImmersiveNotificationRouter)
 
@@ -13,12 +20,20 @@ VekImmersiveNotificationRouter* VekImmersiveNotificationRouter::_pNotifRouterSin
 
 namespace {
 const int kIdleSubscription = 2;
+
+typedef VekSYPWRefMethEventHandler<VekImmersiveNotificationRouter> RouterHandler;
+
+void ReleaseHandler(VekSYPEventHandler*& handler) {
+  if (handler) handler->Release();
+  handler = nullptr;
 }
+}  // namespace
 
 VekImmersiveNotificationRouter::VekImmersiveNotificationRouter()
     : VekCommand(VekApplication::MainApplication(), "SingletonImmersiveRouter") {}
 
 VekImmersiveNotificationRouter::~VekImmersiveNotificationRouter() {
+  UnRegister();
   RemoveOnIdleCB();
   if (_pNotifRouterSingleton == this) _pNotifRouterSingleton = nullptr;
 }
@@ -29,6 +44,91 @@ HRESULT VekImmersiveNotificationRouter::GetRouterInstance(VekImmersiveNotificati
     _pNotifRouterSingleton = new (std::nothrow) VekImmersiveNotificationRouter();
   out = _pNotifRouterSingleton;
   return out ? S_OK : E_FAIL;
+}
+
+HRESULT VekImmersiveNotificationRouter::Register(const IVIDeviceHandle_var& handle) {
+  // Registering twice would leak the first handle and subscribe every handler
+  // twice: the held handle goes first.
+  if (_pDeviceHandle) UnRegister();
+  IVIDeviceHandle* p = handle;
+  if (!p) return E_FAIL;
+  _pDeviceHandle = p;
+  _pDeviceHandle->AddRef();
+  return AddCallbacks(_pDeviceHandle);
+}
+
+HRESULT VekImmersiveNotificationRouter::UnRegister() {
+  if (!_pDeviceHandle) return S_OK;
+  RemoveCallbacks(_pDeviceHandle);
+  // Removals still pending wait, silenced, for the next removal request.
+  RemoveOnIdleCB();
+  _pDeviceHandle->Release();
+  _pDeviceHandle = nullptr;
+  return S_OK;
+}
+
+HRESULT VekImmersiveNotificationRouter::AddCallbacks(IVIDeviceHandle*& handle) {
+  if (!handle) return E_FAIL;
+  VekImmersiveNotificationRouter* self = _pNotifRouterSingleton;
+  _pButtonHandler = new (std::nothrow) RouterHandler(self, &VekImmersiveNotificationRouter::OnButtonEvent);
+  _pAnalogHandler = new (std::nothrow) RouterHandler(self, &VekImmersiveNotificationRouter::OnAnalogEvent);
+  _pTrackerHandler = new (std::nothrow) RouterHandler(self, &VekImmersiveNotificationRouter::OnTrackerEvent);
+  handle->AddHandler(IVDeviceHandleEvents::IVDeviceButtonUpdated(), _pButtonHandler, 1);
+  handle->AddHandler(IVDeviceHandleEvents::IVDeviceAnalogUpdated(), _pAnalogHandler, 1);
+  handle->AddHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pTrackerHandler, 1);
+  // Right hand, left hand, head; an entity missing now gets no handler.
+  const unsigned int ids[] = {VekImmersiveServices::RightHandID(), VekImmersiveServices::LeftHandID(),
+                              VekImmersiveServices::HeadID()};
+  VekSYPEventHandler** slots[] = {&_pRightHandHandler, &_pLeftHandHandler, &_pHeadHandler};
+  for (int i = 0; i < 3; ++i) {
+    IVISUIEntity_var entity = VekImmersiveServices::GetEntity(ids[i]);
+    if (!entity) continue;
+    *slots[i] = new (std::nothrow) RouterHandler(self, &VekImmersiveNotificationRouter::OnEntityUpdatedEvent);
+    entity->AddHandler(IVSUIEvents::SUIEntityUpdated(), *slots[i], 0);
+  }
+  return S_OK;
+}
+
+HRESULT VekImmersiveNotificationRouter::RemoveCallbacks(IVIDeviceHandle*& handle) {
+  if (!handle) return E_FAIL;
+  handle->RemoveHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pTrackerHandler);
+  ReleaseHandler(_pTrackerHandler);
+  handle->RemoveHandler(IVDeviceHandleEvents::IVDeviceAnalogUpdated(), _pAnalogHandler);
+  ReleaseHandler(_pAnalogHandler);
+  handle->RemoveHandler(IVDeviceHandleEvents::IVDeviceButtonUpdated(), _pButtonHandler);
+  ReleaseHandler(_pButtonHandler);
+  const unsigned int ids[] = {VekImmersiveServices::RightHandID(), VekImmersiveServices::LeftHandID(),
+                              VekImmersiveServices::HeadID()};
+  VekSYPEventHandler** slots[] = {&_pRightHandHandler, &_pLeftHandHandler, &_pHeadHandler};
+  for (int i = 0; i < 3; ++i) {
+    IVISUIEntity_var entity = VekImmersiveServices::GetEntity(ids[i]);
+    if (entity && *slots[i]) entity->RemoveHandler(IVSUIEvents::SUIEntityUpdated(), *slots[i]);
+    ReleaseHandler(*slots[i]);
+  }
+  return S_OK;
+}
+
+void VekImmersiveNotificationRouter::OnButtonEvent(VekBaseUnknown* sender, VekSYPEventArgs* args) {
+  CallGesturesOnButtonEvent(sender, args);
+}
+
+void VekImmersiveNotificationRouter::OnAnalogEvent(VekBaseUnknown* sender, VekSYPEventArgs* args) {
+  if (args) CallGesturesOnAnalogEvent(sender, args);
+}
+
+void VekImmersiveNotificationRouter::OnTrackerEvent(VekBaseUnknown*, VekSYPEventArgs* args) {
+  // Hands and head reach the recognizers through their entities; only the
+  // stylus comes this way.
+  IVDeviceTrackerEvtArgs* tracker = SYPEventDynamicCast<IVDeviceTrackerEvtArgs>(args);
+  if (!tracker) return;
+  const unsigned int stylus = VekImmersiveServices::StylusID();
+  if (tracker->GetTrackerId() == stylus) CallGesturesOnTrackerEventWithID(stylus, nullptr);
+}
+
+void VekImmersiveNotificationRouter::OnEntityUpdatedEvent(VekBaseUnknown* sender, VekSYPEventArgs* args) {
+  if (!sender || !args) return;
+  IVISUIEntity_var entity(sender);
+  CallGesturesOnTrackerEventWithID(VekImmersiveServices::EntityId(entity), nullptr);
 }
 
 HRESULT VekImmersiveNotificationRouter::AddGestureRecognizer(VekIVGestureRecognizer* recognizer,

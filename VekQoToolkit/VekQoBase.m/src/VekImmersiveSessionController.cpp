@@ -1,12 +1,23 @@
 #include "VekImmersiveSessionController.h"
 
 #include "IVIDeviceHandle.h"
+#include "IVDeviceTrackerEvtArgs.h"
+#include "IVISUIHololensScenarioFactory.h"
 #include "IVISUIManager.h"
+#include "IVScenarioEvtArgs.h"
 #include "IVISUINavigationBehaviour.h"
 #include "IVISUIScenarioMultipipe.h"
 #include "IVDeviceHandleEvents.h"
 #include "IVScenarioEvents.h"
 #include "VekEnv.h"
+#include "VekGetFilePathFromOfficialVariable.h"
+#include "VekIQoUIControllerDelegate.h"
+#include "VekIVSkillSetUIController.h"
+#include "VekImmersiveNotificationRouter.h"
+#include "VekImmersiveServices.h"
+#include "VekQoCmdHdrFactory.h"
+#include "VekQoSessionVR.h"
+#include "VekRecord.h"
 #include "VekFrmLayout.h"
 #include "VekFrmWindow.h"
 #include "VekIVUIController.h"
@@ -45,27 +56,12 @@ VekImmersiveSessionController* VekImmersiveSessionController::GetInstance(const 
 
 VekImmersiveSessionController::~VekImmersiveSessionController() {
   // Only reached if the last reference were given up: let go of everything held.
-  if (_pScenarioChangedHandler) {
-    if (_scenario) _scenario->RemoveHandler(IVScenarioEvents::IVScenarioChanged(), _pScenarioChangedHandler);
-    _pScenarioChangedHandler->Release();
-    _pScenarioChangedHandler = nullptr;
-  }
-  if (_pViewpointSyncHandler) {
-    if (_pDeviceHandle) _pDeviceHandle->RemoveHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pViewpointSyncHandler);
-    _pViewpointSyncHandler->Release();
-    _pViewpointSyncHandler = nullptr;
-  }
-  if (_pSession) {
-    _pSession->Deactivate();
-    _pSession->Release();
-    _pSession = nullptr;
-  }
+  Stop();
+  RemoveScenarioChangedCB();
+  RemoveViewpointSyncHandler();
+  DestroySession();
   ClearSessionOptions(nullptr);
-  if (_pUIController) {
-    _pUIController->Stop();
-    _pUIController->RequestDelayedDestruction();
-    _pUIController = nullptr;
-  }
+  DestroyUIController();
   ReleaseDeviceHandle();
   ReleaseScenario();
   _scenario = nullptr;
@@ -231,10 +227,323 @@ VekVizViewer* VekImmersiveSessionController::GetCurrentVizViewer() {
   return viewer ? viewer->GetVizViewer() : nullptr;
 }
 
+
 // Session start, link and stop.
-HRESULT VekImmersiveSessionController::Start(VekQoDictionary*) { return E_NOTIMPL; }
-HRESULT VekImmersiveSessionController::Start(IVISUIScenario_var) { return E_NOTIMPL; }
-HRESULT VekImmersiveSessionController::Start() { return E_NOTIMPL; }
-HRESULT VekImmersiveSessionController::Stop() { return E_NOTIMPL; }
-VekIVUIController* VekImmersiveSessionController::UIController(const unsigned char&) { return _pUIController; }
-HRESULT VekImmersiveSessionController::SwitchSynchMainViewPointWithHMD() { return E_NOTIMPL; }
+
+namespace {
+const char* const kDeviceType = "DeviceType";
+
+// "DeviceType" of the options; empty when it cannot be read as text.
+VekUnicodeString DeviceTypeOf(const VekQoDictionary& options, HRESULT& hr) {
+  VekUnicodeString type;
+  hr = options.GetParam(kDeviceType, type);
+  return type;
+}
+}  // namespace
+
+HRESULT VekImmersiveSessionController::Start(VekQoDictionary* options) {
+  // The options are taken before stopping: a restart may hand back the very
+  // dictionary held now, which must survive the stop with its values.
+  if (options) options->AddRef();
+  StopKeeping(options);
+  SetSessionOptions(options);
+  if (!options) return E_FAIL;
+  options->Release();
+
+  HRESULT hr = E_FAIL;
+  VekUnicodeString type = DeviceTypeOf(*options, hr);
+  if (FAILED(hr)) return E_FAIL;
+  if (type == "AR") return StartAR(options);
+  if (type == "VR") return StartVR(options);
+  return E_FAIL;
+}
+
+HRESULT VekImmersiveSessionController::Start(IVISUIScenario_var scenario) {
+  VekQoDictionary* options = new (std::nothrow) VekQoDictionary();
+  if (!options) return E_FAIL;
+  options->SetParam(kDeviceType, VekUnicodeString("VR"));
+  options->SetParam("Scenario", static_cast<VekBaseUnknown*>(scenario.Get()), 0);
+  HRESULT hr = Start(options);
+  options->Release();
+  return hr;
+}
+
+HRESULT VekImmersiveSessionController::Start() {
+  VekQoDictionary* options = new (std::nothrow) VekQoDictionary();
+  if (!options) return E_FAIL;
+  options->SetParam(kDeviceType, VekUnicodeString("VR"));
+  HRESULT hr = Start(options);
+  options->Release();
+  return hr;
+}
+
+HRESULT VekImmersiveSessionController::StartVR(VekQoDictionary* options) {
+  // Every VR start declares the immersive commands' headers first.
+  if (VekQoCmdHdrFactory* factory = new (std::nothrow) VekQoCmdHdrFactory()) {
+    factory->CreateCommandHeaders(0);
+    factory->Release();
+  }
+
+  IVISUIScenario_var given;
+  VekBaseUnknown* object = nullptr;
+  if (options && SUCCEEDED(options->GetParam("Scenario", object)) && object) given = IVISUIScenario_var(object);
+
+  HRESULT hr = E_FAIL;
+  if (!given) {
+    IVISUIScenario_var created = CreateScenarioVR();
+    if (created) {
+      _createdHere = 1;
+      if (!_scenario) _scenario = created;
+      AddScenarioChangedCB();
+      // The link follows when the scenario reports that it runs.
+      hr = ActivateScenario(created);
+    }
+  } else {
+    if (!_scenario) _scenario = given;
+    if (_scenario) {
+      hr = S_OK;
+      AddScenarioChangedCB();
+      if (given->IsActive()) LinkScenario(given);
+    }
+  }
+  if (SUCCEEDED(hr)) _active = 1;
+  return hr;
+}
+
+HRESULT VekImmersiveSessionController::StartAR(VekQoDictionary* options) {
+  if (!options) return E_FAIL;
+  VekUnicodeString address;
+  if (FAILED(options->GetParam("RemoteDeviceIP", address))) return E_FAIL;
+  IVISUIScenario_var scenario = CreateScenarioHoloLens(address);
+  if (!scenario) return E_FAIL;
+  _createdHere = 1;
+  if (!_scenario) _scenario = scenario;
+  AddScenarioChangedCB();
+  HRESULT hr = ActivateScenario(scenario);
+  if (SUCCEEDED(hr)) _active = 1;
+  return hr;
+}
+
+IVISUIScenario_var VekImmersiveSessionController::CreateScenarioVR() {
+  VekString found;
+  VekGetFilePathFromOfficialVariable("VekGraphicPath", "ImmersiveExperience_HTC_Vive.xml", found);
+  VekUnicodeString path(found);
+  // Recorded sessions name their own scenario file.
+  VekRecord* record = VekRecord::GetMain();
+  if (record && (record->IsCapture() || record->IsReplay()))
+    if (const char* file = VekGetEnv("HTC_Vive_FILE")) path = VekUnicodeString(file);
+
+  IVISUIManager* manager = IVISUIManager::GetManager();
+  if (!manager) return IVISUIScenario_var();
+  IVISUIScenarioMultipipe* multipipe = manager->CreateScenarioFromFile(path);
+  if (!multipipe) return IVISUIScenario_var();
+  multipipe->SetIntegerSetting(1);
+  multipipe->SetDoubleSetting(1.0);
+  multipipe->DisplayDefaultControllers(1);
+  IVISUIScenario_var scenario(multipipe);
+  multipipe->Release();
+  return scenario;
+}
+
+IVISUIScenario_var VekImmersiveSessionController::CreateScenarioHoloLens(const VekUnicodeString& address) {
+  IVISUIHololensScenarioFactory* factory = IVISUIHololensScenarioFactory_Create();
+  if (!factory) return IVISUIScenario_var();
+  if (VekVizViewer* viewer = GetCurrentVizViewer()) factory->SetViewer(viewer);
+  factory->SetRemoteAddress(address);
+  factory->SetBooleanSetting1(1);
+  factory->SetBooleanSetting2(1);
+  IVISUIHololensScenario* created = factory->CreateScenario();
+  factory->Release();
+  IVISUIScenario_var scenario(created);
+  if (created) created->Release();
+  if (scenario)
+    if (IVISUIManager* manager = IVISUIManager::GetManager()) manager->RegisterScenario(scenario);
+  return scenario;
+}
+
+HRESULT VekImmersiveSessionController::ActivateScenario(IVISUIScenario_var scenario) {
+  if (!scenario) return E_FAIL;
+  if (IVISUIManager* manager = IVISUIManager::GetManager()) {
+    IVISUIScenario_var current(manager->GetCurrentScenario());
+    if (current && current->IsEqual(scenario) != 1) {
+      current->Deactivate();
+      manager->RemoveScenario(current);
+    }
+  }
+  VekFrmLayout* layout = VekFrmLayout::GetCurrentLayout();
+  VekFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  VekViewer* viewer = window ? window->GetViewer() : nullptr;
+  if (!viewer) return E_FAIL;
+  return scenario->Activate(viewer);
+}
+
+HRESULT VekImmersiveSessionController::AddScenarioChangedCB() {
+  if (!_scenario || _pScenarioChangedHandler) return S_OK;
+  _pScenarioChangedHandler = new (std::nothrow) Handler(this, &VekImmersiveSessionController::OnScenarioChangedCB);
+  if (!_pScenarioChangedHandler) return E_FAIL;
+  _scenario->AddHandler(IVScenarioEvents::IVScenarioChanged(), _pScenarioChangedHandler, 1);
+  return S_OK;
+}
+
+HRESULT VekImmersiveSessionController::RemoveScenarioChangedCB() {
+  if (!_pScenarioChangedHandler) return S_OK;
+  if (_scenario) _scenario->RemoveHandler(IVScenarioEvents::IVScenarioChanged(), _pScenarioChangedHandler);
+  _pScenarioChangedHandler->Release();
+  _pScenarioChangedHandler = nullptr;
+  return S_OK;
+}
+
+void VekImmersiveSessionController::OnScenarioChangedCB(VekBaseUnknown*, VekSYPEventArgs* args) {
+  IVScenarioEvtArgs* change = SYPEventDynamicCast<IVScenarioEvtArgs>(args);
+  if (!change || !_scenario) return;
+  // The handlers may drop the held scenario: keep it alive for the call.
+  IVISUIScenario_var scenario = _scenario;
+  switch (change->GetChangeKind()) {
+    case IVScenarioEvtArgs::Started:
+      LinkScenario(scenario);
+      break;
+    case IVScenarioEvtArgs::Stopped:
+      UnlinkScenario(scenario);
+      break;
+    default:
+      break;
+  }
+}
+
+HRESULT VekImmersiveSessionController::LinkScenario(IVISUIScenario_var scenario) {
+  if (!scenario) return E_FAIL;
+  int count = scenario->GetDeviceHandleCount();
+  if (count <= 0) return E_FAIL;
+  IVIDeviceHandle* handle = scenario->GetDeviceHandle(count - 1);
+  if (!handle) return E_FAIL;
+  // A second start report while linked must not register twice or start a second UI.
+  if (_pDeviceHandle) UnlinkScenario(scenario);
+  SetDeviceHandle(handle);
+
+  HRESULT hr = E_FAIL;
+  VekImmersiveNotificationRouter* router = nullptr;
+  VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
+  if (router) hr = router->Register(IVIDeviceHandle_var(_pDeviceHandle));
+
+  if (_pOptions)
+    if (VekQoSession* session = CreateSession(*_pOptions)) session->Activate();
+  if (VekIVUIController* ui = CreateUIController()) ui->Start();
+  return hr;
+}
+
+HRESULT VekImmersiveSessionController::UnlinkScenario(IVISUIScenario_var scenario) {
+  if (!scenario) return E_FAIL;
+  if (_pSession) _pSession->Deactivate();
+
+  RemoveViewpointSyncHandler();
+
+  HRESULT hr = E_FAIL;
+  VekImmersiveNotificationRouter* router = nullptr;
+  VekImmersiveNotificationRouter::GetRouterInstance(router, 0);
+  if (router) hr = router->UnRegister();
+
+  DestroyUIController();
+  ReleaseDeviceHandle();
+  return hr;
+}
+
+HRESULT VekImmersiveSessionController::Stop() { return StopKeeping(nullptr); }
+
+HRESULT VekImmersiveSessionController::StopKeeping(const VekQoDictionary* keep) {
+  if (_pSession) _pSession->Deactivate();
+  ClearSessionOptions(keep);
+  if (!_scenario) return E_FAIL;
+
+  IVISUIScenario_var scenario = _scenario;
+  HRESULT hr = UnlinkScenario(scenario);
+  // Removed first, so that the deactivation below is not heard here.
+  RemoveScenarioChangedCB();
+  if (_createdHere == 1) {
+    scenario->Deactivate();
+    if (IVISUIManager* manager = IVISUIManager::GetManager()) manager->RemoveScenario(scenario);
+    _createdHere = 0;
+  }
+  _scenario = nullptr;
+  // No scenario, no session: inactive even when the unlink failed (no router yet).
+  _active = 0;
+  return hr;
+}
+
+VekQoSession* VekImmersiveSessionController::CreateSession(const VekQoDictionary& options) {
+  DestroySession();
+  HRESULT hr = E_FAIL;
+  VekUnicodeString type = DeviceTypeOf(options, hr);
+  if (SUCCEEDED(hr) && type == "VR") _pSession = new (std::nothrow) VekQoSessionVR("VRSession");
+  return _pSession;
+}
+
+VekIVUIController* VekImmersiveSessionController::CreateUIController() {
+  if (_pUIController) return _pUIController;
+  if (_pOptions) {
+    HRESULT hr = E_FAIL;
+    VekUnicodeString type = DeviceTypeOf(*_pOptions, hr);
+    if (FAILED(hr) || type == "AR") return nullptr;
+  }
+  _pUIController = new (std::nothrow) VekIVSkillSetUIController(nullptr);
+  return _pUIController;
+}
+
+VekIVUIController* VekImmersiveSessionController::UIController(const unsigned char& create) {
+  if (create == 0) return _pUIController;
+  CreateUIController();
+  return _pUIController;
+}
+
+HRESULT VekImmersiveSessionController::DestroySession() {
+  if (!_pSession) return E_FAIL;
+  VekQoSession* session = _pSession;
+  _pSession = nullptr;
+  HRESULT hr = session->Deactivate();
+  session->Release();
+  return hr;
+}
+
+HRESULT VekImmersiveSessionController::DestroyUIController() {
+  if (!_pUIController) return E_FAIL;
+  VekIVUIController* ui = _pUIController;
+  _pUIController = nullptr;
+  HRESULT hr = ui->Stop();
+  ui->RequestDelayedDestruction();
+  return hr;
+}
+
+HRESULT VekImmersiveSessionController::InitUIController(const IVIDeviceHandle_var& handle) {
+  CreateUIController();
+  if (_pUIController && handle) return _pUIController->Start();
+  return E_FAIL;
+}
+
+HRESULT VekImmersiveSessionController::SwitchSynchMainViewPointWithHMD() {
+  if (!_active) return E_FAIL;
+  if (!_viewpointSynchronised) {
+    if (!_pDeviceHandle) return E_FAIL;
+    _pViewpointSyncHandler = new (std::nothrow) Handler(this, &VekImmersiveSessionController::OnTrackerEvent);
+    if (!_pViewpointSyncHandler) return E_FAIL;
+    _viewpointSynchronised = 1;
+    _pDeviceHandle->AddHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pViewpointSyncHandler, 1);
+    return S_OK;
+  }
+  RemoveViewpointSyncHandler();
+  return E_FAIL;
+}
+
+void VekImmersiveSessionController::RemoveViewpointSyncHandler() {
+  _viewpointSynchronised = 0;
+  if (!_pViewpointSyncHandler) return;
+  if (_pDeviceHandle)
+    _pDeviceHandle->RemoveHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pViewpointSyncHandler);
+  _pViewpointSyncHandler->Release();
+  _pViewpointSyncHandler = nullptr;
+}
+
+void VekImmersiveSessionController::OnTrackerEvent(VekBaseUnknown*, VekSYPEventArgs* args) {
+  IVDeviceTrackerEvtArgs* tracker = SYPEventDynamicCast<IVDeviceTrackerEvtArgs>(args);
+  if (!tracker) return;
+  if (tracker->GetTrackerId() == VekImmersiveServices::HeadID())
+    VekImmersiveServices::SyncDesktopViewpointWithTracker(tracker->GetTrackerId());
+}

@@ -1,15 +1,109 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "IVDeviceHandleEvents.h"
+#include "IVIDeviceHandle.h"
+#include "IVISUIEntity.h"
+#include "IVISUIInteractionContext.h"
+#include "IVISUIManager.h"
+#include "IVISUIScenarioMultipipe.h"
+#include "IVISUIUser.h"
+#include "IVSUIEvents.h"
 #include "VekApplication.h"
 #include "VekFillDictionary.h"
 #include "VekIVGestureRecognizer.h"
 #include "VekImmersiveNotificationRouter.h"
 #include "VekSysWeakRef.h"
+#include "VekXrSimRig.h"
 
 namespace {
+
+typedef std::vector<std::string> Log;
+
+// Writes every entry point call into the log as "<name> <what>".
+class LoggingRecognizer : public VekIVGestureRecognizer {
+public:
+  LoggingRecognizer(VekCommand* father, const char* name, Log* log)
+      : VekIVGestureRecognizer(father, VekString(name)), _log(log) {}
+  VekIVGestureRecognizerState OnButtonEvent(VekBaseUnknown*, VekSYPEventArgs* args) override {
+    Write(args ? "button" : "button(null)");
+    if (onButton) onButton(this);
+    return State();
+  }
+  VekIVGestureRecognizerState OnAnalogEvent(VekBaseUnknown*, VekSYPEventArgs*) override {
+    Write("analog");
+    return State();
+  }
+  VekIVGestureRecognizerState OnTrackerEvent(unsigned int id, void* data) override {
+    Write("tracker " + std::to_string(id) + (data ? "" : " null"));
+    return State();
+  }
+  void (*onButton)(LoggingRecognizer*) = nullptr;
+
+private:
+  void Write(const std::string& what) { _log->push_back(Name().Std() + " " + what); }
+  Log* _log;
+};
+
+// Keeps the handlers added to it, so that a test can raise an event with
+// arguments the simulated device would never send (null ones).
+template <class Base>
+class Capturing : public Base {
+public:
+  using Base::Base;
+  int AddHandler(VekSYPEvent* event, VekSYPEventHandler* handler, int flag) override {
+    handlers[event] = handler;
+    flags[event] = flag;
+    return Base::AddHandler(event, handler, flag);
+  }
+  void Raise(VekSYPEvent* event, VekSYPEventArgs* args) {
+    if (Base::HandlerCount(event) > 0) handlers[event]->Invoke(this, args);
+  }
+  std::map<VekSYPEvent*, VekSYPEventHandler*> handlers;
+  std::map<VekSYPEvent*, int> flags;
+};
+typedef Capturing<IVIDeviceHandle> TestDeviceHandle;
+
+struct RouterDeviceTest : testing::Test {
+  VekApplication* app = new VekApplication("App");
+  IVISUIManager* manager = new IVISUIManager();
+  IVISUIScenarioMultipipe* scenario = new IVISUIScenarioMultipipe();
+  IVISUIInteractionContext* context = new IVISUIInteractionContext();
+  TestDeviceHandle* handle = new TestDeviceHandle();
+  VekCommand* father = new VekCommand(nullptr, "Father");
+  VekImmersiveNotificationRouter* router = nullptr;
+  Log log;
+
+  RouterDeviceTest() {
+    manager->RegisterScenario(scenario);
+    scenario->SetInteractionContext(context);
+    scenario->AddDeviceHandle(handle);
+    VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
+  }
+  ~RouterDeviceTest() override {
+    router->UnRegister();
+    app->RunIdle();
+    father->Release();
+    handle->Release();
+    context->Release();
+    scenario->Release();
+    manager->Release();
+    app->Release();
+  }
+  LoggingRecognizer* Add(const char* name, unsigned char activate = 1) {
+    LoggingRecognizer* r = new LoggingRecognizer(father, name, &log);
+    router->AddGestureRecognizer(r, activate);
+    return r;
+  }
+  IVISUIUser* User() { return context->GetUser(); }
+  static VekSYPEvent* Button() { return IVDeviceHandleEvents::IVDeviceButtonUpdated(); }
+  static VekSYPEvent* Analog() { return IVDeviceHandleEvents::IVDeviceAnalogUpdated(); }
+  static VekSYPEvent* Tracker() { return IVDeviceHandleEvents::IVDeviceTrackerUpdated(); }
+  static VekSYPEvent* Entity() { return IVSUIEvents::SUIEntityUpdated(); }
+};
 
 // Counts activations; stands for any concrete recognizer.
 class RoutedRecognizer : public VekIVGestureRecognizer {
@@ -146,18 +240,6 @@ TEST_F(RouterTest, IdlePassRemovesAndDestroysWhatWasQueued) {
   removed->Release();
 }
 
-TEST_F(RouterTest, QuickDeactivateActivateKeepsTheRecognizerRegistered) {
-  RoutedRecognizer* r = new RoutedRecognizer(father);
-  router->AddGestureRecognizer(r, 1);
-  EXPECT_EQ(r->Desactivate(), S_OK);
-  EXPECT_EQ(r->Activate(), S_OK);
-  app->RunIdle();
-  // Without cancelling the pending removal the idle pass would take it out.
-  EXPECT_EQ(r->Activity(), 1);
-  EXPECT_TRUE(IsRegistered(r));
-  r->Release();
-}
-
 TEST_F(RouterTest, AddCancelsAPendingRemovalButNotADestruction) {
   RoutedRecognizer* r = new RoutedRecognizer(father);
   // Queued for removal without ever being registered: the addition registers it.
@@ -171,4 +253,230 @@ TEST_F(RouterTest, AddCancelsAPendingRemovalButNotADestruction) {
   EXPECT_EQ(r->activations, 0);
   app->RunIdle();
   EXPECT_FALSE(watch.Alive());
+}
+
+
+TEST_F(RouterDeviceTest, DeviceEventsReachActiveRecognizersInOrder) {
+  LoggingRecognizer* a = Add("A");
+  LoggingRecognizer* idle = Add("Inactive", 0);
+  LoggingRecognizer* b = Add("B");
+  ASSERT_EQ(router->Register(handle), S_OK);
+  EXPECT_EQ(router->getDeviceHandle(), handle);
+  handle->PressButton(4);
+  handle->SetAnalogValue(0, 0.5);
+  EXPECT_EQ(log, (Log{"A button", "B button", "A analog", "B analog"}));
+  for (LoggingRecognizer* r : {a, idle, b}) r->Release();
+}
+
+TEST_F(RouterDeviceTest, NullButtonArgumentsArePassedOnNullAnalogOnesAreNot) {
+  LoggingRecognizer* r = Add("R");
+  router->Register(handle);
+  handle->Raise(Button(), nullptr);
+  handle->Raise(Analog(), nullptr);
+  handle->Raise(Tracker(), nullptr);
+  EXPECT_EQ(log, Log{"R button(null)"});
+  r->Release();
+}
+
+TEST_F(RouterDeviceTest, OnlyStylusTrackerEventsArePassedOn) {
+  LoggingRecognizer* r = Add("R");
+  router->Register(handle);
+  // Hands and head come through their entities, not as tracker events.
+  for (unsigned int id : {0u, 1u, 2u, 3u}) handle->SetTrackerLocation(id, VekMathTransformation());
+  EXPECT_TRUE(log.empty());
+  handle->SetTrackerLocation(5, VekMathTransformation());
+  EXPECT_EQ(log, Log{"R tracker 5 null"});
+  r->Release();
+}
+
+TEST_F(RouterDeviceTest, EntityUpdatesArePassedOnWithTheEntityId) {
+  LoggingRecognizer* r = Add("R");
+  router->Register(handle);
+  User()->GetRightHandEntity()->SetTransformation(VekMathTransformation());
+  User()->GetLeftHandEntity()->SetTransformation(VekMathTransformation());
+  User()->GetHeadEntity()->SetTransformation(VekMathTransformation());
+  EXPECT_EQ(log, (Log{"R tracker 1 null", "R tracker 2 null", "R tracker 0 null"}));
+  r->Release();
+}
+
+TEST_F(RouterDeviceTest, HandlersUseTheirFlagsAndNullEntityArgumentsAreIgnored) {
+  Capturing<IVISUIEntity>* right = new Capturing<IVISUIEntity>(VekUnicodeString("RightHand"));
+  User()->SetRightHandEntity(right);
+  LoggingRecognizer* r = Add("R");
+  router->Register(handle);
+  EXPECT_EQ(handle->flags[Button()], 1);
+  EXPECT_EQ(handle->flags[Analog()], 1);
+  EXPECT_EQ(handle->flags[Tracker()], 1);
+  EXPECT_EQ(right->flags[Entity()], 0);
+  right->Raise(Entity(), nullptr);
+  EXPECT_TRUE(log.empty());
+  r->Release();
+  right->Release();
+}
+
+TEST_F(RouterDeviceTest, EntityMissingAtRegistrationStaysUnheard) {
+  User()->SetLeftHandEntity(nullptr);
+  LoggingRecognizer* r = Add("R");
+  router->Register(handle);
+  IVISUIEntity* late = new IVISUIEntity(VekUnicodeString("LeftHand"));
+  User()->SetLeftHandEntity(late);
+  late->SetTransformation(VekMathTransformation());
+  EXPECT_EQ(late->HandlerCount(Entity()), 0);
+  EXPECT_TRUE(log.empty());
+  r->Release();
+  late->Release();
+}
+
+TEST_F(RouterDeviceTest, QueuedRecognizersAreSkippedUntilTheIdlePassTakesThemOut) {
+  LoggingRecognizer* a = Add("A");
+  LoggingRecognizer* b = Add("B");
+  LoggingRecognizer* c = Add("C");
+  router->Register(handle);
+  router->RemoveGestureRecognizer(a, 0);  // still active, but queued
+  b->Release();                           // queued for destruction
+  handle->PressButton(4);
+  EXPECT_EQ(log, Log{"C button"});
+  app->RunIdle();
+  log.clear();
+  handle->PressButton(4);
+  EXPECT_EQ(log, Log{"C button"});
+  a->Release();
+  c->Release();
+}
+
+TEST_F(RouterDeviceTest, RecognizersAddedDuringADispatchWaitForTheNextEvent) {
+  LoggingRecognizer* adder = Add("Adder");
+  static LoggingRecognizer* added = nullptr;
+  static VekCommand* addFather = nullptr;
+  static Log* addLog = nullptr;
+  addFather = father;
+  addLog = &log;
+  adder->onButton = [](LoggingRecognizer* self) {
+    self->onButton = nullptr;
+    added = new LoggingRecognizer(addFather, "Added", addLog);
+    VekImmersiveNotificationRouter* router = nullptr;
+    VekImmersiveNotificationRouter::GetRouterInstance(router, 0);
+    router->AddGestureRecognizer(added, 1);
+  };
+  router->Register(handle);
+  handle->PressButton(4);
+  EXPECT_EQ(log, Log{"Adder button"});
+  handle->ReleaseButton(4);
+  EXPECT_EQ(log, (Log{"Adder button", "Adder button", "Added button"}));
+  adder->Release();
+  added->Release();
+}
+
+TEST_F(RouterDeviceTest, QuickDeactivateActivateKeepsReceiving) {
+  LoggingRecognizer* r = Add("R");
+  router->Register(handle);
+  r->Desactivate();
+  r->Activate();
+  app->RunIdle();
+  handle->PressButton(4);
+  EXPECT_EQ(log, Log{"R button"});
+  r->Release();
+}
+
+TEST_F(RouterDeviceTest, RegisteringAgainReplacesTheHeldHandle) {
+  LoggingRecognizer* r = Add("R");
+  TestDeviceHandle* second = new TestDeviceHandle();
+  const ULONG firstRefs = handle->GetRefCount();
+  ASSERT_EQ(router->Register(handle), S_OK);
+  ASSERT_EQ(router->Register(second), S_OK);
+  // The first handle is released and no longer listened to.
+  EXPECT_EQ(handle->GetRefCount(), firstRefs);
+  EXPECT_EQ(handle->HandlerCount(Button()), 0);
+  EXPECT_EQ(router->getDeviceHandle(), second);
+  handle->PressButton(4);
+  EXPECT_TRUE(log.empty());
+  // Each event reaches the recognizers once.
+  ASSERT_EQ(router->Register(second), S_OK);
+  second->PressButton(4);
+  EXPECT_EQ(log, Log{"R button"});
+  EXPECT_EQ(User()->GetRightHandEntity()->HandlerCount(Entity()), 1);
+  router->UnRegister();
+  second->Release();
+  r->Release();
+}
+
+TEST_F(RouterDeviceTest, NullHandleIsRefusedAndLeavesNoneHeld) {
+  EXPECT_EQ(router->Register(nullptr), E_FAIL);
+  EXPECT_EQ(router->getDeviceHandle(), nullptr);
+  ASSERT_EQ(router->Register(handle), S_OK);
+  EXPECT_EQ(router->Register(nullptr), E_FAIL);
+  EXPECT_EQ(router->getDeviceHandle(), nullptr);
+  EXPECT_EQ(handle->HandlerCount(Button()), 0);
+}
+
+TEST_F(RouterDeviceTest, UnRegisterStopsEventsAndBalancesReferences) {
+  EXPECT_EQ(router->UnRegister(), S_OK);  // never registered: nothing
+  LoggingRecognizer* r = Add("R");
+  // The events and the router's weak reference are made once for the process.
+  router->Register(handle);
+  router->UnRegister();
+  const long live = VekBaseUnknown::LiveObjectCount();
+  const ULONG refs = handle->GetRefCount();
+  router->Register(handle);
+  EXPECT_EQ(handle->GetRefCount(), refs + 1);
+  EXPECT_EQ(router->UnRegister(), S_OK);
+  EXPECT_EQ(router->getDeviceHandle(), nullptr);
+  EXPECT_EQ(handle->GetRefCount(), refs);
+  for (VekSYPEvent* e : {Button(), Analog(), Tracker()}) EXPECT_EQ(handle->HandlerCount(e), 0);
+  EXPECT_EQ(User()->GetHeadEntity()->HandlerCount(Entity()), 0);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
+  handle->PressButton(4);
+  User()->GetRightHandEntity()->SetTransformation(VekMathTransformation());
+  EXPECT_TRUE(log.empty());
+  r->Release();
+}
+
+TEST_F(RouterDeviceTest, UnRegisterSilencesPendingRemovalsUntilTheNextOne) {
+  LoggingRecognizer* first = Add("First");
+  LoggingRecognizer* second = Add("Second");
+  router->Register(handle);
+  VekSysWeakRef* ref = first->GetComponentWeakRef();
+  first->Release();  // queued for destruction
+  router->UnRegister();
+  EXPECT_EQ(app->SubscriptionCount(2), 0);
+  app->RunIdle();
+  EXPECT_NE(ref->GetComponent(), nullptr);  // waits
+  second->Release();                        // the next removal subscribes again
+  app->RunIdle();
+  EXPECT_EQ(ref->GetComponent(), nullptr);
+  ref->Release();
+}
+
+TEST_F(RouterDeviceTest, ARecognizerDestroyedOutsideTheRouterIsForgotten) {
+  LoggingRecognizer* r = Add("R");
+  router->Register(handle);
+  r->RequestDelayedDestruction();
+  app->RunIdle();  // gone while still registered
+  handle->PressButton(4);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST(RouterOnSimulatedRig, AHandPoseReachesTheRecognizersOnceAndTheStylusPoseDirectly) {
+  VekApplication* app = new VekApplication("App");
+  {
+    VekXrSimRig rig;
+    rig.ConnectHeadsetAndControllers();
+    Log log;
+    VekCommand* father = new VekCommand(nullptr, "Father");
+    VekImmersiveNotificationRouter* router = nullptr;
+    VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
+    LoggingRecognizer* r = new LoggingRecognizer(father, "R", &log);
+    router->AddGestureRecognizer(r, 1);
+    ASSERT_EQ(router->Register(IVIDeviceHandle_var(rig.Handle())), S_OK);
+    // The handle's tracker event is dropped; the entity's update carries the hand.
+    rig.SetPose(1, VekMathTransformation(VekMathVector(0, 0, 1)));
+    rig.SetPose(5, VekMathTransformation());
+    rig.PressButton(12);
+    EXPECT_EQ(log, (Log{"R tracker 1 null", "R tracker 5 null", "R button"}));
+    router->UnRegister();
+    r->Release();
+    app->RunIdle();
+    father->Release();
+  }
+  app->Release();
 }

@@ -27,12 +27,8 @@ VekIVTrackerUIController* VekIVUIController::GetTrackerUIController(const unsign
   return _pTrackerUIController;
 }
 
-HRESULT VekIVUIController::DisplayTriggerName(unsigned int, const VekUnicodeString&, unsigned char) {
-  if (!_pTrackerUIController) return E_FAIL;
-  return E_FAIL;
-}
+// Trigger labels live on the tracker UI controller's hand controllers; without
+// one (none exists before the tracker UI is built) nothing is shown.
+HRESULT VekIVUIController::DisplayTriggerName(unsigned int, const VekUnicodeString&, unsigned char) { return E_FAIL; }
 
-HRESULT VekIVUIController::RemoveTriggerName(unsigned int) {
-  if (!_pTrackerUIController) return E_FAIL;
-  return E_FAIL;
-}
+HRESULT VekIVUIController::RemoveTriggerName(unsigned int) { return E_FAIL; }

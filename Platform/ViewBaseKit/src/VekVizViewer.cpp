@@ -1,0 +1,111 @@
+#include "Vek3DViewpoint.h"
+#include "VekGraphicWindow.h"
+#include "VekViewerEvent.h"
+#include "VekVizViewer.h"
+#include "VekVueNotification.h"
+#include "VisStylusDeviceEvent.h"
+
+VekImplementClass(VekVizViewer, VekBaseUnknown)
+VekImplementClass(VekViewpoint, VekBaseUnknown)
+VekImplementClass(Vek3DViewpoint, VekViewpoint)
+VekImplementClass(VekGraphicWindow, VekBaseUnknown)
+VekImplementClass(VisStylusDevice, VekBaseUnknown)
+VekImplementClass(VisDeviceEvent, VekBaseUnknown)
+VekImplementClass(VisStylusDeviceEvent, VisDeviceEvent)
+VekImplementClass(VekViewerEvent, VekNotification)
+VekImplementClass(VekVueNotification, VekNotification)
+
+void Vek3DViewpoint::SetOriginSightUp(const VekMathPoint& origin, const float sight[3], const float up[3]) {
+  _origin = origin;
+  for (int i = 0; i < 3; ++i) {
+    _sight[i] = sight[i];
+    _up[i] = up[i];
+  }
+  ++_placements;
+}
+
+void Vek3DViewpoint::GetSight(float sight[3]) const {
+  for (int i = 0; i < 3; ++i) sight[i] = _sight[i];
+}
+
+void Vek3DViewpoint::GetUp(float up[3]) const {
+  for (int i = 0; i < 3; ++i) up[i] = _up[i];
+}
+
+VekGraphicWindow::~VekGraphicWindow() {
+  for (VekGraphicWindow* w : _windows) w->Release();
+  for (VekViewpoint* v : _viewpoints) v->Release();
+}
+
+VekGraphicWindow* VekGraphicWindow::GetWindow(int index) const {
+  return index >= 0 && index < GetWindowCount() ? _windows[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void VekGraphicWindow::AddWindow(VekGraphicWindow* window) {
+  if (!window) return;
+  window->AddRef();
+  _windows.push_back(window);
+}
+
+VekViewpoint* VekGraphicWindow::GetViewpoint(int index) const {
+  return index >= 0 && index < GetViewpointCount() ? _viewpoints[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void VekGraphicWindow::AddViewpoint(VekViewpoint* viewpoint) {
+  if (!viewpoint) return;
+  viewpoint->AddRef();
+  _viewpoints.push_back(viewpoint);
+}
+
+VekViewerEvent::VekViewerEvent(VisDeviceEvent* deviceEvent, VekVizViewer* viewer)
+    : _event(deviceEvent), _viewer(viewer) {
+  if (_event) _event->AddRef();
+  if (_viewer) _viewer->AddRef();
+}
+
+VekViewerEvent::~VekViewerEvent() {
+  if (_event) _event->Release();
+  if (_viewer) _viewer->Release();
+}
+
+VekVueNotification::VekVueNotification(VekNotification* data) : _data(data) {
+  if (_data) _data->AddRef();
+}
+
+VekVueNotification::~VekVueNotification() {
+  if (_data) _data->Release();
+}
+
+VekVizViewer::VekVizViewer() : _main(new Vek3DViewpoint()) {}
+
+VekVizViewer::~VekVizViewer() {
+  _main->Release();
+  SetStylusDevice(nullptr);
+}
+
+void VekVizViewer::SetStylusDevice(VisStylusDevice* stylus) {
+  if (stylus) stylus->AddRef();
+  if (_stylus) _stylus->Release();
+  _stylus = stylus;
+}
+
+int VekVizViewer::Pick(int style, const float origin[3], const float direction[3], float nearDistance,
+                       float farDistance, float tolerance1, float tolerance2, VekPickPathList& list,
+                       const VekRepPath* repPath, int flag1, int flag2, int flag3, int flag4, int flag5) {
+  ++_picks;
+  _last.style = style;
+  for (int i = 0; i < 3; ++i) {
+    _last.origin[i] = origin[i];
+    _last.direction[i] = direction[i];
+  }
+  _last.nearDistance = nearDistance;
+  _last.farDistance = farDistance;
+  _last.tolerance1 = tolerance1;
+  _last.tolerance2 = tolerance2;
+  _last.repPath = repPath;
+  const int flags[5] = {flag1, flag2, flag3, flag4, flag5};
+  for (int i = 0; i < 5; ++i) _last.flags[i] = flags[i];
+  for (int i = 1; i <= _answers.GetSize() && list.GetSize() < list.GetMaxPickLimit(); ++i)
+    list.AddPath(_answers.GetPath(i));
+  return 1;
+}
