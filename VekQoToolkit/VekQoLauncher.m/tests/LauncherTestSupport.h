@@ -13,17 +13,27 @@
 #include "VekCommandHeader.h"
 #include "VekIQoUIControllerDelegate.h"
 #include "VekQoARHeadsetSetupPanel.h"
+#include "IVIDeviceHandle.h"
+#include "IVISUIManager.h"
+#include "IVScenarioEvents.h"
+#include "VekFrmLayout.h"
+#include "VekFrmWindow.h"
+#include "VekImmersiveSessionController.h"
 #include "VekSysPreferenceRepository.h"
+#include "VekSysWeakRef.h"
+#include "VekViewer.h"
 
 // The application's UI-controller delegate, made by class name.
 class TestUIDelegate : public VekIQoUIControllerDelegate {
   VekDeclareClass;
-  TestUIDelegate() { ++made; }
+  TestUIDelegate() { ++made, ++alive; }
+  ~TestUIDelegate() override { --alive; }
   HRESULT ShouldSupportStylus(unsigned char& out) const override {
     out = 0;
     return S_OK;
   }
   static int made;
+  static int alive;
 };
 
 namespace launcher_test {
@@ -96,6 +106,52 @@ struct LauncherFixture : testing::Test {
     if (VekSysPreferenceRepository* r = AddressRepository()) r->ReadSetting("QoDeviceIP", value);
     return value;
   }
+  // True when the command is gone after an idle pass.
+  bool EndsOnIdle(VekCommand* command) {
+    if (!command) return false;
+    VekSysWeakRef* ref = command->GetComponentWeakRef();
+    app->RunIdle();
+    bool gone = ref->GetComponent() == nullptr;
+    ref->Release();
+    return gone;
+  }
+};
+
+// The host in miniature around the launchers: spatial-UI manager, current
+// window with its viewer, the scenario file on the graphic path and one device
+// handle that the platform gives every new scenario.
+struct SessionFixture : LauncherFixture {
+  IVISUIManager* manager = nullptr;
+  VekFrmLayout* layout = nullptr;
+  IVIDeviceHandle* handle = nullptr;
+  void SetUp() override {
+    LauncherFixture::SetUp();
+    setenv("VekGraphicPath", (std::string(VEK_SOURCE_DIR) + "/resources").c_str(), 1);
+    manager = new IVISUIManager();
+    layout = new VekFrmLayout();
+    auto* window = new VekFrmWindow();
+    auto* viewer = new VekViewer();
+    window->SetViewer(viewer);
+    layout->SetCurrentWindow(window);
+    VekFrmLayout::SetCurrentLayout(layout);
+    viewer->Release();
+    window->Release();
+    handle = new IVIDeviceHandle();
+    manager->AddNewScenarioDeviceHandle(handle);
+    IVScenarioEvents::IVScenarioChanged();  // process-wide, made before anything counts
+  }
+  void TearDown() override {
+    if (VekImmersiveSessionController* c = Controller()) c->Stop();
+    app->RunIdle();
+    handle->Release();
+    VekFrmLayout::SetCurrentLayout(nullptr);
+    layout->Release();
+    manager->Release();
+    LauncherFixture::TearDown();
+  }
+  static VekImmersiveSessionController* Controller() { return VekImmersiveSessionController::GetInstance(0); }
+  // The running scenario's change listeners (the controller's, and the header's when it follows it).
+  static int Listeners(IVISUIScenario* s) { return s ? s->HandlerCount(IVScenarioEvents::IVScenarioChanged()) : -1; }
 };
 
 }  // namespace launcher_test

@@ -10,6 +10,7 @@
 using namespace launcher_test;
 
 int TestUIDelegate::made = 0;
+int TestUIDelegate::alive = 0;
 VekImplementClass(TestUIDelegate, VekIQoUIControllerDelegate)
 namespace {
 VekBaseUnknown* CreateTestUIDelegate() { return new TestUIDelegate(); }
@@ -35,14 +36,6 @@ struct ARFixture : LauncherFixture {
     VekAfrCommandHeaderArgs* args = NewArgs();
     AddInt(args, "Required_Manual_SUI_Activity", 1);
     return Header(id, "VekQoARHeadsetCmd", argument, args)->StartCommand();
-  }
-  // True when the command is gone after an idle pass.
-  bool EndsOnIdle(VekCommand* command) {
-    VekSysWeakRef* ref = command->GetComponentWeakRef();
-    app->RunIdle();
-    bool gone = ref->GetComponent() == nullptr;
-    ref->Release();
-    return gone;
   }
 };
 

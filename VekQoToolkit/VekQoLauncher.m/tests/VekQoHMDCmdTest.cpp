@@ -14,14 +14,6 @@ struct VRFixture : LauncherFixture {
   static VekCommand* Launch(const char* id, VekAfrCommandHeaderArgs* args, void* argument = nullptr) {
     return Header(id, "VekQoHMDCmd", argument, args)->StartCommand();
   }
-  bool EndsOnIdle(VekCommand* command) {
-    if (!command) return false;
-    VekSysWeakRef* ref = command->GetComponentWeakRef();
-    app->RunIdle();
-    bool gone = ref->GetComponent() == nullptr;
-    ref->Release();
-    return gone;
-  }
 };
 
 }  // namespace
