@@ -1,0 +1,379 @@
+#include "VekQoSimHost.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "IVDeviceAnalogEvtArgs.h"
+#include "IVDeviceButtonEvtArgs.h"
+#include "IVIDeviceHandle.h"
+#include "IVISUIScenarioMultipipe.h"
+#include "IVScenarioEvents.h"
+#include "IVScenarioEvtArgs.h"
+#include "VekAfrCommandHeaderArgs.h"
+#include "VekApplication.h"
+#include "VekBoxedValue.h"
+#include "VekCommandHeader.h"
+#include "VekFillDictionary.h"
+#include "VekFrmLayout.h"
+#include "VekFrmWindow.h"
+#include "VekIQoUIControllerDelegate.h"
+#include "VekIVGestureRecognizer.h"
+#include "VekIVUIController.h"
+#include "VekImmersiveNotificationRouter.h"
+#include "VekImmersiveServices.h"
+#include "VekImmersiveSessionController.h"
+#include "VekQoARHeadsetSetupPanel.h"
+#include "VekQoManipulatorComponent.h"
+#include "VekQoSceneController.h"
+#include "VekSYPWRefMethEventHandler.h"
+#include "VekViewer.h"
+#include "VekXrSimRig.h"
+
+namespace {
+
+std::ostream* g_trace = nullptr;
+
+void Trace(const std::string& text) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "[%8.3f s] ", VekApplication::CurrentTime() / 1000.0);
+  *g_trace << stamp << text << "\n";
+}
+
+const char* TrackerName(unsigned int id) {
+  switch (id) {
+    case 0: return "head";
+    case 1: return "right hand";
+    case 2: return "left hand";
+    case 5: return "stylus";
+    default: return "tracker";
+  }
+}
+
+// The application's UI-controller delegate, created by class name by the launchers.
+class VekQoSimDelegate : public VekIQoUIControllerDelegate {
+public:
+  VekQoSimDelegate() { Trace("delegate: VekQoSimDelegate created"); }
+  HRESULT ShouldSupportStylus(unsigned char& out) const override {
+    out = 0;
+    return S_OK;
+  }
+};
+VekBaseUnknown* CreateSimDelegate() { return new (std::nothrow) VekQoSimDelegate(); }
+
+// Reports every device event the router hands to its recognizers.
+class VekQoSimProbeRecognizer : public VekIVGestureRecognizer {
+public:
+  VekQoSimProbeRecognizer() : VekIVGestureRecognizer(nullptr, VekString("VekQoSimProbe")) {}
+  VekIVGestureRecognizerState OnButtonEvent(VekBaseUnknown*, VekSYPEventArgs* args) override {
+    if (auto* b = SYPEventDynamicCast<IVDeviceButtonEvtArgs>(args))
+      Trace("router: button " + std::to_string(b->GetButtonId()) + (b->GetState() ? " pressed" : " released"));
+    return IVGestureRecognizerStateUnknown;
+  }
+  VekIVGestureRecognizerState OnAnalogEvent(VekBaseUnknown*, VekSYPEventArgs* args) override {
+    if (auto* a = SYPEventDynamicCast<IVDeviceAnalogEvtArgs>(args)) {
+      char value[32];
+      std::snprintf(value, sizeof value, "%g", a->GetValue());
+      Trace("router: axis " + std::to_string(a->GetAxisId()) + " at " + value);
+    }
+    return IVGestureRecognizerStateUnknown;
+  }
+  VekIVGestureRecognizerState OnTrackerEvent(unsigned int id, void*) override {
+    Trace(std::string("router: ") + TrackerName(id) + " moved");
+    return IVGestureRecognizerStateUnknown;
+  }
+};
+
+// Counts the frames that reach the scene controller's tick group.
+class VekQoSimProbeComponent : public VekQoManipulatorComponent {
+public:
+  VekQoSimProbeComponent() : VekQoManipulatorComponent("VekQoSimProbeComponent") {}
+  void Tick(float, const VekQoSceneController::QoExecutionStep&) override { ++ticks; }
+  int ticks = 0;
+};
+
+}  // namespace
+
+// Watches the toolkit's session state and the rig scenario's change event.
+class VekQoSimObserver : public VekBaseUnknown {
+public:
+  explicit VekQoSimObserver(IVISUIScenario* scenario) : _scenario(scenario) {
+    _handler = new VekSYPWRefMethEventHandler<VekQoSimObserver>(this, &VekQoSimObserver::OnScenarioChanged);
+    _scenario->AddHandler(IVScenarioEvents::IVScenarioChanged(), _handler, 0);
+  }
+  ~VekQoSimObserver() override {
+    _scenario->RemoveHandler(IVScenarioEvents::IVScenarioChanged(), _handler);
+    _handler->Release();
+    if (_component) _component->Release();
+    if (_recognizer) _recognizer->Release();
+  }
+
+  void OnScenarioChanged(VekBaseUnknown*, VekSYPEventArgs* args) {
+    if (auto* change = SYPEventDynamicCast<IVScenarioEvtArgs>(args))
+      Trace(change->GetChangeKind() == IVScenarioEvtArgs::Started ? "scenario: started" : "scenario: stopped");
+  }
+
+  // Prints what changed in the toolkit's session since the last look.
+  void Compare() {
+    VekImmersiveSessionController* c = VekImmersiveSessionController::GetInstance(0);
+    VekImmersiveNotificationRouter* router = nullptr;
+    VekImmersiveNotificationRouter::GetRouterInstance(router, 0);
+    if (router && !_recognizer) {
+      // Listens from the moment the router exists, for the whole run.
+      _recognizer = new VekQoSimProbeRecognizer();
+      router->AddGestureRecognizer(_recognizer, 1);
+    }
+    Flag("session controller", c != nullptr, "created", "gone");
+    Flag("session", c && c->IsActive(), "active", "inactive");
+    Flag("session link", c && c->DeviceHandle(), "linked to the scenario's device handle", "unlinked");
+    Flag("router", router && router->getDeviceHandle(), "registered on the device handle", "unregistered");
+    Flag("UI controller", c && c->UIController(0), "made", "stopped and released");
+    Flag("AR setup panel", OpenPanel() != nullptr, "open", "closed");
+  }
+
+  // The AR launcher's setup dialog while it is shown.
+  static VekQoARHeadsetSetupPanel* OpenPanel() {
+    VekCommandHeader* header = VekCommandHeader::GetHeaderFromList("VekQoARHeadsetCmd");
+    VekCommand* command = header ? header->GetCommand() : nullptr;
+    for (int i = 1; command && i <= command->GetChildCount(); ++i) {
+      VekCommand* child = command->GetChild(i);
+      if (child && child->IsAKindOf("VekQoARHeadsetSetupPanel") && child->GetName() == "SetupPanel") {
+        auto* panel = static_cast<VekQoARHeadsetSetupPanel*>(child);
+        if (panel->GetVisibleFlag()) return panel;
+      }
+    }
+    return nullptr;
+  }
+
+  // The scene controller's frames, counted by a component subscribed to it.
+  int Ticks() {
+    VekImmersiveSessionController* c = VekImmersiveSessionController::GetInstance(0);
+    if (!c) return 0;
+    if (!_component) {
+      _component = new VekQoSimProbeComponent();
+      if (VekQoSceneController* scene = c->SceneController())
+        scene->Subscribe(_component, VekQoSceneController::QoExecutionStep3);
+    }
+    return _component->ticks;
+  }
+
+private:
+  void Flag(const char* what, bool now, const char* on, const char* off) {
+    bool& was = _state[what];
+    if (was == now) return;
+    was = now;
+    Trace(std::string(what) + ": " + (now ? on : off));
+  }
+
+  IVISUIScenario* _scenario;
+  VekSYPWRefMethEventHandler<VekQoSimObserver>* _handler = nullptr;
+  VekQoSimProbeRecognizer* _recognizer = nullptr;
+  VekQoSimProbeComponent* _component = nullptr;
+  std::map<std::string, bool> _state;
+};
+
+VekQoSimHost::VekQoSimHost(std::ostream& trace) : _trace(trace) {
+  g_trace = &_trace;
+  std::string graphic = std::string(VEK_SOURCE_DIR) + "/resources";
+  setenv("VekGraphicPath", graphic.c_str(), 0);
+  VekFillDictionary::RegisterFunctionCreation("VekQoSimDelegate", &CreateSimDelegate);
+
+  _app = new VekApplication("VekQoSessionSimulator");
+  _layout = new VekFrmLayout();
+  auto* window = new VekFrmWindow();
+  auto* viewer = new VekViewer();
+  window->SetViewer(viewer);
+  _layout->SetCurrentWindow(window);
+  VekFrmLayout::SetCurrentLayout(_layout);
+  viewer->Release();
+  window->Release();
+
+  _rig = new VekXrSimRig();
+  _rig->ConnectHeadsetAndControllers();
+  // Scenarios the toolkit makes itself see the same headset.
+  _rig->Manager()->AddNewScenarioDeviceHandle(_rig->Handle());
+  _rig->Manager()->SetNewScenarioInteractionContext(_rig->Context());
+  // As the scenario file asks: the toolkit's render loop runs in every frame.
+  _rig->Scenario()->AddApplicativeCommand("VekQoSUIApplicativeCommandManager", "QoSceneRenderLoopBehavior");
+  _observer = new VekQoSimObserver(_rig->Scenario());
+  Trace("host: application, viewer, spatial-UI manager, headset and two controllers ready");
+}
+
+VekQoSimHost::~VekQoSimHost() {
+  Shutdown();
+  g_trace = nullptr;
+}
+
+void VekQoSimHost::Shutdown() {
+  if (_shutDown) return;
+  _shutDown = true;
+  if (auto* c = VekImmersiveSessionController::GetInstance(0)) c->Stop();
+  Report();
+  _observer->Release();
+  _app->RunIdle();
+  delete _rig;
+  VekFrmLayout::SetCurrentLayout(nullptr);
+  _layout->Release();
+  _app->RunIdle();
+  _app->Release();
+}
+
+void VekQoSimHost::Report() { _observer->Compare(); }
+
+bool VekQoSimHost::Launch(const char* className, int activity, const std::string& delegate, bool withScenario) {
+  VekCommandHeader* header = VekCommandHeader::GetHeaderFromList(className);
+  if (!header) {
+    header = CreateCmdHdrArgs(className, "VekQoLauncher", className, nullptr, "", "VekQoToolkit", 0);
+    if (!header) return false;
+  }
+  auto* args = new VekAfrCommandHeaderArgs();
+  if (!delegate.empty()) {
+    auto* name = new VekBoxedValue(VekUnicodeString(delegate));
+    args->AddArg("QoDelegate", name);
+    name->Release();
+  }
+  if (withScenario) {
+    VekListValVekBaseUnknown_var list;
+    list.Append(VekBaseUnknown_var(_rig->Scenario()));
+    auto* scenario = new VekBoxedValue(list);
+    args->AddArg("SUI_Scenario", scenario);
+    scenario->Release();
+  }
+  auto* act = new VekBoxedValue(activity);
+  args->AddArg("Required_Manual_SUI_Activity", act);
+  act->Release();
+  header->SetArguments(args);
+  args->Release();
+  header->StartCommand();
+  return true;
+}
+
+bool VekQoSimHost::Frames(int count, int hertz) {
+  if (count < 0 || hertz <= 0) return false;
+  int before = _observer->Ticks();
+  double dt = 1.0 / hertz;
+  for (int i = 0; i < count; ++i) {
+    _frameRemainder += 1000.0 / hertz;
+    int ms = static_cast<int>(_frameRemainder);
+    _frameRemainder -= ms;
+    _app->AdvanceTime(ms);
+    _rig->Step(dt);
+    _app->RunIdle();
+  }
+  char text[128];
+  std::snprintf(text, sizeof text, "frames: %d at %d Hz, %d reached the scene controller", count, hertz,
+                _observer->Ticks() - before);
+  Trace(text);
+  return true;
+}
+
+void VekQoSimHost::Wait(int milliseconds) {
+  _app->AdvanceTime(milliseconds);
+  _app->RunIdle();
+}
+
+namespace {
+bool ToInt(const std::string& s, int& out) {
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (!end || *end || s.empty() || v < -1000000 || v > 1000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+bool ToDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && !*end && !s.empty() && std::isfinite(out);
+}
+bool Tracker(const std::string& s, unsigned int& id) {
+  static const std::map<std::string, unsigned int> ids = {{"head", 0}, {"right", 1}, {"left", 2}};
+  auto it = ids.find(s);
+  if (it == ids.end()) return false;
+  id = it->second;
+  return true;
+}
+bool Button(const std::string& hand, const std::string& name, unsigned int& id) {
+  static const std::map<std::string, unsigned int> offsets = {
+      {"system", 0}, {"menu", 1}, {"grip", 2}, {"pad", 3}, {"trigger", 4}};
+  auto it = offsets.find(name);
+  if (it == offsets.end() || (hand != "right" && hand != "left")) return false;
+  id = (hand == "right" ? VekImmersiveServices::RightSystemButton() : VekImmersiveServices::LeftSystemButton()) +
+       it->second;
+  return true;
+}
+}  // namespace
+
+bool VekQoSimHost::Run(const VekQoSimLine& line, std::string& error) {
+  const auto& w = line.words;
+  const std::string& verb = w[0];
+  auto fail = [&](const char* usage) {
+    error = std::string("expected: ") + usage;
+    return false;
+  };
+  if (verb == "vr" || verb == "ar") {
+    if (w.size() < 2 || (w[1] != "start" && w[1] != "stop")) return fail("vr|ar start [DELEGATE] | vr|ar stop");
+    bool start = w[1] == "start";
+    std::string delegate = start && w.size() > 2 ? w[2] : "";
+    Trace(std::string("host: ") + (verb == "vr" ? "VR" : "AR") + " header " + (start ? "started" : "stopped") +
+          (delegate.empty() ? "" : " with delegate " + delegate));
+    if (!Launch(verb == "vr" ? "VekQoHMDCmd" : "VekQoARHeadsetCmd", start ? 1 : 0, delegate, verb == "vr"))
+      return fail("a launcher header");
+    _app->RunIdle();
+  } else if (verb == "scenario") {
+    if (w.size() != 2 || (w[1] != "run" && w[1] != "stop")) return fail("scenario run|stop");
+    if (w[1] == "run")
+      _rig->Scenario()->Activate(_layout->GetCurrentWindow()->GetViewer());
+    else
+      _rig->Scenario()->Deactivate();
+  } else if (verb == "panel") {
+    if (w.size() < 2 || (w[1] == "accept" && w.size() != 3) || (w[1] != "accept" && w[1] != "cancel"))
+      return fail("panel accept ADDRESS | panel cancel");
+    VekQoARHeadsetSetupPanel* panel = VekQoSimObserver::OpenPanel();
+    if (!panel) return fail("an open AR setup panel");
+    if (w[1] == "accept") {
+      Trace("host: the user enters " + w[2] + " and accepts");
+      panel->SetDeviceIP(VekUnicodeString(w[2]));
+      panel->ClickAcceptButton();
+    } else {
+      Trace("host: the user cancels the panel");
+      panel->ClickCancelButton();
+    }
+    _app->RunIdle();
+  } else if (verb == "frames") {
+    int count = 0, hertz = 0;
+    if (w.size() != 3 || !ToInt(w[1], count) || !ToInt(w[2], hertz) || !Frames(count, hertz))
+      return fail("frames COUNT HERTZ");
+  } else if (verb == "pose") {
+    unsigned int id = 0;
+    double x, y, z;
+    if (w.size() != 5 || !Tracker(w[1], id) || !ToDouble(w[2], x) || !ToDouble(w[3], y) || !ToDouble(w[4], z))
+      return fail("pose head|right|left X Y Z");
+    VekMathTransformation pose;
+    pose.SetVector(VekMathVector(x, y, z));
+    _rig->SetPose(id, pose);
+  } else if (verb == "press" || verb == "release") {
+    unsigned int id = 0;
+    if (w.size() != 3 || !Button(w[1], w[2], id)) return fail("press|release right|left trigger|grip|menu|pad|system");
+    if (verb == "press")
+      _rig->PressButton(id);
+    else
+      _rig->ReleaseButton(id);
+  } else if (verb == "pad") {
+    double x, y;
+    if (w.size() != 4 || (w[1] != "right" && w[1] != "left") || !ToDouble(w[2], x) || !ToDouble(w[3], y))
+      return fail("pad right|left X Y");
+    bool right = w[1] == "right";
+    _rig->SetAxis(right ? VekImmersiveServices::RightHandXAxisAnalogID() : VekImmersiveServices::LeftHandXAxisAnalogID(), x);
+    _rig->SetAxis(right ? VekImmersiveServices::RightHandYAxisAnalogID() : VekImmersiveServices::LeftHandYAxisAnalogID(), y);
+  } else if (verb == "wait") {
+    int ms = 0;
+    if (w.size() != 2 || !ToInt(w[1], ms) || ms < 0) return fail("wait MILLISECONDS");
+    Wait(ms);
+  } else {
+    error = "unknown command '" + verb + "'";
+    return false;
+  }
+  Report();
+  return true;
+}

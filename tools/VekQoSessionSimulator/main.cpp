@@ -1,0 +1,76 @@
+// VekQoSessionSimulator: plays a session script against the toolkit inside a
+// simulated host (application, viewer, spatial-UI manager, headset and two
+// controllers) and prints what the toolkit did.
+//
+//   VekQoSessionSimulator [--expect TRACE] SCRIPT
+//
+// With --expect the trace is compared with the file instead of being printed;
+// the exit status says whether they match.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "VekQoSimHost.h"
+#include "VekQoSimScript.h"
+
+namespace {
+int Usage() {
+  std::fprintf(stderr, "usage: VekQoSessionSimulator [--expect TRACE] SCRIPT\n");
+  return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string expected, script;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--expect") == 0 && i + 1 < argc)
+      expected = argv[++i];
+    else if (script.empty() && argv[i][0] != '-')
+      script = argv[i];
+    else
+      return Usage();
+  }
+  if (script.empty()) return Usage();
+
+  std::vector<VekQoSimLine> lines;
+  std::string error;
+  if (!VekQoReadSimScript(script, lines, error)) {
+    std::fprintf(stderr, "VekQoSessionSimulator: %s\n", error.c_str());
+    return 2;
+  }
+
+  std::ostringstream trace;
+  int status = 0;
+  {
+    VekQoSimHost host(trace);
+    for (const VekQoSimLine& line : lines) {
+      if (!host.Run(line, error)) {
+        std::fprintf(stderr, "VekQoSessionSimulator: %s:%d: %s\n", script.c_str(), line.number, error.c_str());
+        status = 2;
+        break;
+      }
+    }
+    host.Shutdown();
+  }
+
+  if (expected.empty()) {
+    std::cout << trace.str();
+    return status;
+  }
+  std::ifstream in(expected);
+  if (!in) {
+    std::fprintf(stderr, "VekQoSessionSimulator: cannot read %s\n", expected.c_str());
+    return 2;
+  }
+  std::stringstream want;
+  want << in.rdbuf();
+  if (want.str() != trace.str()) {
+    std::cout << "trace differs from " << expected << "\n--- got:\n" << trace.str();
+    return 1;
+  }
+  std::cout << "trace matches " << expected << "\n";
+  return status;
+}
