@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VekFillDictionary.h"
+
+// Loading the library registers its classes in a fixed order: the session front,
+// the header factory, the render loop, then the launchers.
+TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
+  typedef VekRegistrationRecord R;
+  struct Row {
+    R::Form form;
+    const char* name;
+    const char* itf;
+  };
+  const std::vector<Row> table = {
+      {R::Adhesion, "VekImmersiveNotificationRouter", "VekBaseUnknown"},
+      {R::Adhesion, "VekImmersiveSessionController", "VekBaseUnknown"},
+      {R::Adhesion, "VekQoCmdHdrFactory", "VekIAfrCommandHeaderFactory"},
+      {R::Adhesion, "VekQoSUIApplicativeCommandManager", "IVIApplicativeCommandManager"},
+      {R::ComponentCreation, "VekQoSUIApplicativeCommandManager", ""},
+      {R::Adhesion, "VekQoSceneRenderLoopBehavior", "IVISUIBehaviour"},
+      {R::ComponentCreation, "VekQoSceneRenderLoopBehavior", ""},
+      {R::CreationByName, "VekQoARHeadsetCmd", ""},
+      {R::CreationByName, "VekQoARHeadsetSetupPanel", ""},
+      {R::CreationByName, "VekQoARHeadsetSetupWidgetSYPMetaClassBuilder", ""},
+      {R::CreationByName, "VekQoHMDCmd", ""},
+      {R::CreationByName, "VekQoScenarioCmdHeader", ""},
+  };
+  // The platform registers classes of its own; the toolkit's are named VekQo… and VekImmersive….
+  std::vector<R> log;
+  for (const R& r : VekFillDictionary::Log())
+    if (r.name.rfind("VekQo", 0) == 0 || r.name.rfind("VekImmersive", 0) == 0) log.push_back(r);
+  ASSERT_GE(log.size(), table.size());
+  for (size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(log[i].form, table[i].form) << "entry " << i;
+    EXPECT_EQ(log[i].name, table[i].name) << "entry " << i;
+    EXPECT_EQ(log[i].interfaceName, table[i].itf) << "entry " << i;
+  }
+}
