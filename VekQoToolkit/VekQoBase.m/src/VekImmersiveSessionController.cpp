@@ -18,8 +18,6 @@
 #include "VekQoCmdHdrFactory.h"
 #include "VekQoSessionVR.h"
 #include "VekRecord.h"
-#include "VekFrmLayout.h"
-#include "VekFrmWindow.h"
 #include "VekIVUIController.h"
 #include "VekQoClassMacros.h"
 #include "VekQoDictionary.h"
@@ -221,10 +219,7 @@ HRESULT VekImmersiveSessionController::InitSceneController() {
 }
 
 VekVizViewer* VekImmersiveSessionController::GetCurrentVizViewer() {
-  VekFrmLayout* layout = VekFrmLayout::GetCurrentLayout();
-  VekFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-  VekViewer* viewer = window ? window->GetViewer() : nullptr;
-  return viewer ? viewer->GetVizViewer() : nullptr;
+  return VekImmersiveServices::GetCurrentVizViewer();
 }
 
 
@@ -370,9 +365,7 @@ HRESULT VekImmersiveSessionController::ActivateScenario(IVISUIScenario_var scena
       manager->RemoveScenario(current);
     }
   }
-  VekFrmLayout* layout = VekFrmLayout::GetCurrentLayout();
-  VekFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-  VekViewer* viewer = window ? window->GetViewer() : nullptr;
+  VekViewer* viewer = VekImmersiveServices::GetCurrentViewer();
   if (!viewer) return E_FAIL;
   return scenario->Activate(viewer);
 }
