@@ -256,8 +256,12 @@ HRESULT VekImmersiveSessionController::Start(VekQoDictionary* options) {
 HRESULT VekImmersiveSessionController::Start(IVISUIScenario_var scenario) {
   VekQoDictionary* options = new (std::nothrow) VekQoDictionary();
   if (!options) return E_FAIL;
-  options->SetParam(kDeviceType, VekUnicodeString("VR"));
-  options->SetParam("Scenario", static_cast<VekBaseUnknown*>(scenario.Get()), 0);
+  // Without the scenario in the options a start would make another one from the file.
+  if (FAILED(options->SetParam(kDeviceType, VekUnicodeString("VR"))) ||
+      FAILED(options->SetParam("Scenario", static_cast<VekBaseUnknown*>(scenario.Get()), 0))) {
+    options->Release();
+    return E_FAIL;
+  }
   HRESULT hr = Start(options);
   options->Release();
   return hr;

@@ -362,3 +362,21 @@ TEST_F(SessionStartFixture, AnotherRunningScenarioMakesWayForTheNewOne) {
   EXPECT_EQ(manager->GetScenario(0), c->Scenario().Get());
   EXPECT_EQ(manager->GetCurrentScenario(), c->Scenario().Get());
 }
+
+TEST_F(SessionStartFixture, AGivenScenarioIsNeverSwappedForOneFromTheFile) {
+  VekImmersiveSessionController* c = Controller();
+  auto* given = new IVISUIScenarioMultipipe();
+  // Whichever allocation of the start fails, the given scenario is used or the start fails.
+  for (int skip = 0; skip < 8; ++skip) {
+    SCOPED_TRACE(skip);
+    VekBaseUnknown::FailNextAllocations(1, skip);
+    HRESULT hr = c->Start(IVISUIScenario_var(given));
+    VekBaseUnknown::FailNextAllocations(0);
+    if (SUCCEEDED(hr)) {
+      EXPECT_EQ(c->Scenario().Get(), given);
+    }
+    EXPECT_EQ(manager->ScenarioFiles().size(), 0u);
+    c->Stop();
+  }
+  given->Release();
+}
