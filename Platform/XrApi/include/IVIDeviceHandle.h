@@ -5,10 +5,10 @@
 //
 // Simulated: tests and the session simulator drive it with plain calls; each
 // Set call changes the state first and then raises its event (sender: the handle).
-// - A tracker is reported once it has a location and while it is tracked;
-//   GetTrackerLocation of a tracker that is unknown or not tracked answers
-//   E_FAIL and leaves the transformation as it was. A tracker that is known but
-//   not tracked is still listed by GetTrackerIds (it is connected).
+// - A connected tracker is reported while it is tracked (ConnectTracker gives
+//   it the identity location); GetTrackerLocation of a tracker that is unknown
+//   or not tracked answers E_FAIL and leaves the transformation as it was. A
+//   tracker that is known but not tracked is still listed by GetTrackerIds.
 // - A button or axis that was never set answers E_FAIL.
 #include <cstdint>
 #include <map>

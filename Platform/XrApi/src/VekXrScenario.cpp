@@ -291,7 +291,10 @@ IVISUIScenario* IVISUIManager::GetScenario(int index) {
   return _scenarios[static_cast<std::size_t>(index)];
 }
 
-void IVISUIManager::ScenarioActivated(IVISUIScenario* scenario) { _current = scenario; }
+void IVISUIManager::ScenarioActivated(IVISUIScenario* scenario) {
+  // Only a scenario the manager knows can be its current one.
+  if (std::find(_scenarios.begin(), _scenarios.end(), scenario) != _scenarios.end()) _current = scenario;
+}
 
 void IVISUIManager::ScenarioStopped(IVISUIScenario* scenario) {
   if (_current == scenario) _current = nullptr;

@@ -168,6 +168,10 @@ TEST(SpatialUIManager, FirstOneIsTheManagerAndTracksTheCurrentScenario) {
   EXPECT_EQ(m->GetCurrentScenario(), nullptr);
   EXPECT_EQ(m->RemoveScenario(s), E_FAIL);
   s->Deactivate();
+  // A scenario the manager does not hold never becomes its current one.
+  s->Activate(viewer);
+  EXPECT_EQ(m->GetCurrentScenario(), nullptr);
+  s->Deactivate();
   s->Release();
   viewer->Release();
   m->Release();

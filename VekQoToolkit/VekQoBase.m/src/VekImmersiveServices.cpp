@@ -112,6 +112,8 @@ unsigned int VekImmersiveServices::SecondaryHandID() {
 }
 
 unsigned int VekImmersiveServices::OtherHandID(unsigned int hand) {
+  // "No hand" has no other hand, also while there is no secondary hand.
+  if (hand == kNoID) return kNoID;
   const unsigned int primary = PrimaryHandID();
   const unsigned int secondary = SecondaryHandID();
   if (hand == primary) return secondary;

@@ -18,8 +18,6 @@
 #include "VekQoCmdHdrFactory.h"
 #include "VekQoSessionVR.h"
 #include "VekRecord.h"
-#include "VekFrmLayout.h"
-#include "VekFrmWindow.h"
 #include "VekIVUIController.h"
 #include "VekQoClassMacros.h"
 #include "VekQoDictionary.h"
@@ -221,10 +219,7 @@ HRESULT VekImmersiveSessionController::InitSceneController() {
 }
 
 VekVizViewer* VekImmersiveSessionController::GetCurrentVizViewer() {
-  VekFrmLayout* layout = VekFrmLayout::GetCurrentLayout();
-  VekFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-  VekViewer* viewer = window ? window->GetViewer() : nullptr;
-  return viewer ? viewer->GetVizViewer() : nullptr;
+  return VekImmersiveServices::GetCurrentVizViewer();
 }
 
 
@@ -261,8 +256,12 @@ HRESULT VekImmersiveSessionController::Start(VekQoDictionary* options) {
 HRESULT VekImmersiveSessionController::Start(IVISUIScenario_var scenario) {
   VekQoDictionary* options = new (std::nothrow) VekQoDictionary();
   if (!options) return E_FAIL;
-  options->SetParam(kDeviceType, VekUnicodeString("VR"));
-  options->SetParam("Scenario", static_cast<VekBaseUnknown*>(scenario.Get()), 0);
+  // Without the scenario in the options a start would make another one from the file.
+  if (FAILED(options->SetParam(kDeviceType, VekUnicodeString("VR"))) ||
+      FAILED(options->SetParam("Scenario", static_cast<VekBaseUnknown*>(scenario.Get()), 0))) {
+    options->Release();
+    return E_FAIL;
+  }
   HRESULT hr = Start(options);
   options->Release();
   return hr;
@@ -370,9 +369,7 @@ HRESULT VekImmersiveSessionController::ActivateScenario(IVISUIScenario_var scena
       manager->RemoveScenario(current);
     }
   }
-  VekFrmLayout* layout = VekFrmLayout::GetCurrentLayout();
-  VekFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-  VekViewer* viewer = window ? window->GetViewer() : nullptr;
+  VekViewer* viewer = VekImmersiveServices::GetCurrentViewer();
   if (!viewer) return E_FAIL;
   return scenario->Activate(viewer);
 }

@@ -175,6 +175,7 @@ TEST_F(LinkedFixture, PrimaryAndSecondaryHandsForEachCombination) {
     if (r.secondary != None) {
       EXPECT_EQ(S::OtherHandID(r.secondary), r.primary);
     }
+    EXPECT_EQ(S::OtherHandID(None), None);  // also when there is no secondary hand
     EXPECT_EQ(S::PrimaryTriggerButton(), S::TriggerButton(r.primary));
     EXPECT_EQ(S::SecondaryGripButton(), S::GripButton(r.secondary));
     EXPECT_EQ(S::IsAStylusConnected(), r.stylus && !r.holographic ? 1 : 0);

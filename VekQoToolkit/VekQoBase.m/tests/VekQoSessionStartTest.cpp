@@ -6,8 +6,10 @@
 #include "IVDeviceHandleEvents.h"
 #include "IVIDeviceHandle.h"
 #include "IVISUIHololensScenarioFactory.h"
+#include "IVISUIInteractionContext.h"
 #include "IVISUIManager.h"
 #include "IVScenarioEvents.h"
+#include "Vek3DViewpoint.h"
 #include "VekApplication.h"
 #include "VekCommandHeader.h"
 #include "VekFrmLayout.h"
@@ -325,4 +327,56 @@ TEST_F(SessionStartFixture, ViewpointSynchronisationTogglesOnlyWhileLinked) {
   c->Stop();  // any unlink switches it off
   EXPECT_EQ(c->IsSyncMainViewPointActive(), 0);
   EXPECT_EQ(last->HandlerCount(IVDeviceHandleEvents::IVDeviceTrackerUpdated()), 0);
+}
+
+TEST_F(SessionStartFixture, SynchronisedViewpointFollowsTheHeadOnly) {
+  auto* context = new IVISUIInteractionContext();
+  context->SetTransformation(VekMathTransformation(VekMathVector(0, 0, 10)));
+  manager->SetNewScenarioInteractionContext(context);
+  context->Release();
+  VekImmersiveSessionController* c = Controller();
+  ASSERT_EQ(c->Start(), S_OK);
+  ASSERT_EQ(c->SwitchSynchMainViewPointWithHMD(), S_OK);
+  Vek3DViewpoint* viewpoint = layout->GetCurrentWindow()->GetViewer()->GetVizViewer()->GetMain3DViewpoint();
+  last->SetTrackerLocation(1, VekMathTransformation(VekMathVector(5, 5, 5)));  // a hand: not followed
+  EXPECT_EQ(viewpoint->PlacementCount(), 0);
+  last->SetTrackerLocation(0, VekMathTransformation(VekMathVector(1, 2, 3)));
+  EXPECT_EQ(viewpoint->PlacementCount(), 1);
+  EXPECT_EQ(viewpoint->GetOrigin(), VekMathPoint(1, 2, 13));
+  EXPECT_EQ(c->SwitchSynchMainViewPointWithHMD(), E_FAIL);  // off: the head is no longer followed
+  last->SetTrackerLocation(0, VekMathTransformation(VekMathVector(4, 4, 4)));
+  EXPECT_EQ(viewpoint->PlacementCount(), 1);
+}
+
+TEST_F(SessionStartFixture, AnotherRunningScenarioMakesWayForTheNewOne) {
+  VekImmersiveSessionController* c = Controller();
+  IVISUIScenarioMultipipe_var other(manager->CreateScenarioFromFile(
+      VekUnicodeString((std::string(VEK_SOURCE_DIR) + "/resources/ImmersiveExperience_HTC_Vive.xml").c_str())));
+  ASSERT_TRUE(other != nullptr);
+  other->Release();  // the creation's reference; the handle and the manager keep theirs
+  other->Activate(layout->GetCurrentWindow()->GetViewer());
+  ASSERT_EQ(manager->GetCurrentScenario(), other.Get());
+  EXPECT_EQ(c->Start(), S_OK);
+  EXPECT_EQ(other->IsActive(), 0);  // deactivated and removed from the manager
+  EXPECT_EQ(manager->GetScenarioCount(), 1);
+  EXPECT_EQ(manager->GetScenario(0), c->Scenario().Get());
+  EXPECT_EQ(manager->GetCurrentScenario(), c->Scenario().Get());
+}
+
+TEST_F(SessionStartFixture, AGivenScenarioIsNeverSwappedForOneFromTheFile) {
+  VekImmersiveSessionController* c = Controller();
+  auto* given = new IVISUIScenarioMultipipe();
+  // Whichever allocation of the start fails, the given scenario is used or the start fails.
+  for (int skip = 0; skip < 8; ++skip) {
+    SCOPED_TRACE(skip);
+    VekBaseUnknown::FailNextAllocations(1, skip);
+    HRESULT hr = c->Start(IVISUIScenario_var(given));
+    VekBaseUnknown::FailNextAllocations(0);
+    if (SUCCEEDED(hr)) {
+      EXPECT_EQ(c->Scenario().Get(), given);
+    }
+    EXPECT_EQ(manager->ScenarioFiles().size(), 0u);
+    c->Stop();
+  }
+  given->Release();
 }
