@@ -375,6 +375,23 @@ TEST_F(VekQoDictionaryTest, RepReferencesAreWeak) {
   d->Release();
 }
 
+// The value is made, but the rep's weak reference cannot be: that is a failure.
+TEST_F(VekQoDictionaryTest, ARepWhoseWeakReferenceCannotBeMadeIsAFailure) {
+  TestDictionary* d = new TestDictionary();
+  VekRep* rep = new VekRep();
+  VekBaseUnknown::FailNextAllocations(1, 1);
+  EXPECT_EQ(d->SetParam("r", static_cast<const VekRep*>(rep)), E_FAIL);
+  EXPECT_EQ(d->Contains("r"), 1);
+  VekRep* out = rep;
+  EXPECT_EQ(d->GetParam("r", out), E_FAIL);
+  EXPECT_EQ(out, rep);
+  EXPECT_EQ(d->SetParam("r", static_cast<const VekRep*>(rep)), S_OK);
+  EXPECT_EQ(d->GetParam("r", out), S_OK);
+  EXPECT_EQ(out, rep);
+  rep->Release();
+  d->Release();
+}
+
 TEST_F(VekQoDictionaryTest, StrongObjectReferencesCount) {
   VekQoDictionary* d = new VekQoDictionary();
   CountedObject* obj = new CountedObject();
