@@ -25,6 +25,9 @@ class VekCommand : public VekBaseUnknown {
   // (recorded; what a mode means is the host's matter).
   VekCommand(const VekString& name, int mode) : VekCommand(nullptr, name) { _mode = mode; }
   ~VekCommand() override;
+  // A command has one place in the tree and in the application: not copied.
+  VekCommand(const VekCommand&) = delete;
+  VekCommand& operator=(const VekCommand&) = delete;
 
   VekCommand* GetFather() const { return _father; }
   virtual void SetFather(VekCommand* father);

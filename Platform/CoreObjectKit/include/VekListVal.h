@@ -11,7 +11,13 @@ public:
     static const T empty{};
     return (i >= 1 && i <= Size()) ? _items[i - 1] : empty;
   }
-  T& operator[](int i) { return _items.at(i - 1); }
+  // Out of range: a default value, and what is written there is lost.
+  T& operator[](int i) {
+    if (i >= 1 && i <= Size()) return _items[i - 1];
+    static T scratch;
+    scratch = T{};
+    return scratch;
+  }
   void Append(const T& v) { _items.push_back(v); }
   int Locate(const T& v) const {
     auto it = std::find(_items.begin(), _items.end(), v);

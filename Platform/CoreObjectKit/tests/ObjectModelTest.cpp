@@ -191,6 +191,13 @@ TEST(Lists, CountPositionsFromOne) {
   v.Append(7);
   EXPECT_EQ(static_cast<const VekListVal<int>&>(v)[1], 7);
   EXPECT_EQ(static_cast<const VekListVal<int>&>(v)[2], 0);
+  // Out of range, the writable form answers a default too and keeps nothing.
+  EXPECT_EQ(v[0], 0);
+  v[2] = 5;
+  EXPECT_EQ(v[2], 0);
+  EXPECT_EQ(v.Size(), 1);
+  v[1] = 8;
+  EXPECT_EQ(v[1], 8);
 }
 
 TEST(Environment, PutWritesTheProcessEnvironment) {

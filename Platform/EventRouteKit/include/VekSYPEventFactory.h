@@ -1,5 +1,6 @@
 #pragma once
-// Makes UI events. The caller owns the one reference of each new event.
+// Makes UI events. The caller owns the one reference of each new event;
+// null when the event cannot be allocated.
 #include "VekSYPEvent.h"
 
 class VekSYPEventFactory : public VekBaseUnknown {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 
 #include "VekSYPEvent.h"
 #include "VekSYPEventArgs.h"
@@ -17,7 +18,7 @@ VekSYPEvent::VekSYPEvent(const VekString& name, int propagation, VekMetaClass* a
 
 VekSYPEvent* VekSYPEventFactory::NewEvent(const VekString& name, int propagation, VekMetaClass* argsMeta,
                                           VekMetaClass* senderMeta) {
-  return new VekSYPEvent(name, propagation, argsMeta, senderMeta);
+  return new (std::nothrow) VekSYPEvent(name, propagation, argsMeta, senderMeta);
 }
 
 VekSYPEventArgs::VekSYPEventArgs(VekSYPEvent* event) : _event(event) {

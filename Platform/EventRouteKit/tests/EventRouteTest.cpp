@@ -100,3 +100,12 @@ TEST(EventRoute, AHandlerForAnObjectThatIsNotItsOwnImplementationHasNoTarget) {
   fwd->Release();
   impl->Release();
 }
+
+TEST(EventRoute, NewEventAnswersNullWhenAllocationFails) {
+  VekSYPEventFactory factory;
+  VekBaseUnknown::FailNextAllocations(1);
+  EXPECT_EQ(factory.NewEvent("TestEvent", 2, TestArgs::MetaObject(), nullptr), nullptr);
+  VekSYPEvent* ev = factory.NewEvent("TestEvent", 2, TestArgs::MetaObject(), nullptr);
+  ASSERT_NE(ev, nullptr);
+  ev->Release();
+}

@@ -1,5 +1,7 @@
 #include "VekQoCmd.h"
 
+#include <new>
+
 #include "VekApplication.h"
 #include "VekQoClassMacros.h"
 #include "VekSYPSingleEventPathBuilder.h"
@@ -52,8 +54,12 @@ int VekQoCmd::RemoveHandler(VekSYPEvent* event, VekSYPEventHandler* handler) {
 int VekQoCmd::Dispatch(VekSYPEventArgs* args) {
   if (!args) return 0;
   if (!_handlersSupport) return 1;
-  VekSYPSingleEventPathBuilder builder(_handlersSupport);
-  return builder.Dispatch(this, args);
+  // A handler may drop the last reference to this command: it, and its
+  // handler support, live until the dispatch is over.
+  AddRef();
+  int result = VekSYPSingleEventPathBuilder(_handlersSupport).Dispatch(this, args);
+  Release();
+  return result;
 }
 
 VekSYPEventFactory* VekQoCmd::GetEventFactory() {
@@ -63,8 +69,13 @@ VekSYPEventFactory* VekQoCmd::GetEventFactory() {
 
 HRESULT VekQoCmd::AddSypEventHandler(VekSYPEvent* event, VekBaseUnknown* listener, VekSYPEventHandler*& handler) {
   if (!event || !listener || !handler) return E_FAIL;
-  if (AddHandler(event, handler, 0) == 0) return E_FAIL;
-  _handlerRecords.push_back(new VekSYPEventData{this, event, listener, handler});
+  VekSYPEventData* record = new (std::nothrow) VekSYPEventData{this, event, listener, handler};
+  if (!record) return E_FAIL;
+  if (AddHandler(event, handler, 0) == 0) {
+    delete record;
+    return E_FAIL;
+  }
+  _handlerRecords.push_back(record);
   return S_OK;
 }
 
@@ -72,9 +83,8 @@ HRESULT VekQoCmd::RemoveEventHandler(VekSYPEvent* event, void* listener) {
   for (auto it = _handlerRecords.begin(); it != _handlerRecords.end(); ++it) {
     VekSYPEventData* r = *it;
     if (r->event != event || r->listener != listener) continue;
-    if (r->handler && r->event) RemoveHandler(r->event, r->handler);
     _handlerRecords.erase(it);
-    delete r;
+    DeleteHandlerData(r);
     return S_OK;
   }
   return E_FAIL;
@@ -88,19 +98,16 @@ HRESULT VekQoCmd::RemoveAllEventHandlersForListener(void* listener) {
       ++it;
       continue;
     }
-    if (r->event && r->handler) RemoveHandler(r->event, r->handler);
     it = _handlerRecords.erase(it);
-    delete r;
+    DeleteHandlerData(r);
   }
   return S_OK;
 }
 
 void VekQoCmd::RemoveAllHandlers() {
-  for (VekSYPEventData* r : _handlerRecords) {
-    if (r->event && r->handler) RemoveHandler(r->event, r->handler);
-    delete r;
-  }
-  _handlerRecords.clear();
+  std::list<VekSYPEventData*> records;
+  records.swap(_handlerRecords);
+  for (VekSYPEventData* r : records) DeleteHandlerData(r);
 }
 
 HRESULT VekQoCmd::DeleteHandlerData(VekSYPEventData*& record) {

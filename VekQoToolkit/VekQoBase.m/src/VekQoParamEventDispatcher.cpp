@@ -19,9 +19,14 @@ VekSYPEvent* VekQoParamEventDispatcher::ValueChangedEvent() {
     VEK_CHECK_FAILED("pEventFactory");
     return nullptr;
   }
-  static VekSYPEvent* s_event =
-      pEventFactory->NewEvent(VekString("ValueChangedEvent"), 2, VekQoParamEventArgs::MetaObject(),
-                              VekQoParamEventDispatcher::MetaObject());
+  auto make = [pEventFactory] {
+    return pEventFactory->NewEvent(VekString("ValueChangedEvent"), 2, VekQoParamEventArgs::MetaObject(),
+                                   VekQoParamEventDispatcher::MetaObject());
+  };
+  static VekSYPEvent* s_event = make();
+  // A failed allocation is not kept for the rest of the process: every call
+  // without the event tries again.
+  if (!s_event) s_event = make();
   return s_event;
 }
 

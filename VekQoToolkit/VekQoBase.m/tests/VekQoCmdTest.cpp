@@ -150,6 +150,48 @@ TEST_F(QoCmdFixture, HandlersAreRecordedPerListenerAndRemovedPerListener) {
   cmd->Release();
 }
 
+// A listener that drops its reference to the sender when it hears the event.
+class ReleasingListener : public VekBaseUnknown {
+public:
+  VekBaseUnknown* sender = nullptr;
+  void OnEvent(VekBaseUnknown*, VekSYPEventArgs*) {
+    if (VekBaseUnknown* s = sender) {
+      sender = nullptr;
+      s->Release();
+    }
+  }
+};
+
+// The platform already released its delayed-destruction reference: the
+// handler's release is the last one, and the command outlives the dispatch.
+TEST_F(QoCmdFixture, AHandlerMayReleaseTheLastReferenceToTheSender) {
+  long live = VekBaseUnknown::LiveObjectCount();
+  auto* cmd = new TestQoCmd();
+  cmd->AddRef();
+  cmd->RequestDelayedDestruction();
+  app->RunIdle();
+  ASSERT_EQ(cmd->GetRefCount(), 1u);
+  VekSysWeakRef* w = cmd->GetComponentWeakRef();
+  auto* l = new ReleasingListener();
+  l->sender = cmd;
+  VekSYPEventHandler* h = new VekSYPWRefMethEventHandler<ReleasingListener>(l, &ReleasingListener::OnEvent);
+  ASSERT_EQ(cmd->AddHandler(event, h, 0), 1);
+  h->Release();
+  auto* next = new TestListener();  // registered after: still heard
+  VekSYPEventHandler* hn = HandlerFor(next);
+  ASSERT_EQ(cmd->AddHandler(event, hn, 0), 1);
+  hn->Release();
+  auto* args = new VekSYPEventArgs(event);
+  EXPECT_EQ(cmd->Dispatch(args), 1);
+  EXPECT_EQ(next->calls, 1);
+  EXPECT_EQ(w->GetComponent(), nullptr);
+  w->Release();
+  args->Release();
+  l->Release();
+  next->Release();
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
+}
+
 TEST_F(QoCmdFixture, DestructionRemovesTheRemainingHandlers) {
   long live = VekBaseUnknown::LiveObjectCount();
   auto* cmd = new TestQoCmd();

@@ -375,6 +375,23 @@ TEST_F(VekQoDictionaryTest, RepReferencesAreWeak) {
   d->Release();
 }
 
+// The value is made, but the rep's weak reference cannot be: that is a failure.
+TEST_F(VekQoDictionaryTest, ARepWhoseWeakReferenceCannotBeMadeIsAFailure) {
+  TestDictionary* d = new TestDictionary();
+  VekRep* rep = new VekRep();
+  VekBaseUnknown::FailNextAllocations(1, 1);
+  EXPECT_EQ(d->SetParam("r", static_cast<const VekRep*>(rep)), E_FAIL);
+  EXPECT_EQ(d->Contains("r"), 1);
+  VekRep* out = rep;
+  EXPECT_EQ(d->GetParam("r", out), E_FAIL);
+  EXPECT_EQ(out, rep);
+  EXPECT_EQ(d->SetParam("r", static_cast<const VekRep*>(rep)), S_OK);
+  EXPECT_EQ(d->GetParam("r", out), S_OK);
+  EXPECT_EQ(out, rep);
+  rep->Release();
+  d->Release();
+}
+
 TEST_F(VekQoDictionaryTest, StrongObjectReferencesCount) {
   VekQoDictionary* d = new VekQoDictionary();
   CountedObject* obj = new CountedObject();
@@ -399,6 +416,29 @@ TEST_F(VekQoDictionaryTest, StrongObjectReferencesCount) {
   EXPECT_EQ(d->GetParam("o", static_cast<VekBaseUnknown**>(nullptr)), E_FAIL);
   obj->Release();
   d->Release();
+}
+
+// Clearing with the other mode empties the value and switches it: the strong
+// null reads back as null, the weak one as a weak value without reference.
+TEST_F(VekQoDictionaryTest, ANullSettingInTheOtherModeSwitchesTheMode) {
+  TestDictionary* d = new TestDictionary();
+  CountedObject* obj = new CountedObject();
+  ASSERT_EQ(d->SetParam("weak", obj, 1), S_OK);
+  ASSERT_EQ(d->SetParam("weak", nullptr, 0), S_OK);
+  VekBaseUnknown* out = obj;
+  EXPECT_EQ(d->GetParam("weak", out), S_OK);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(dynamic_cast<VekQoUnknownPtrParam*>(d->Param("weak"))->Mode(), 0);
+
+  ASSERT_EQ(d->SetParam("strong", obj, 0), S_OK);
+  ASSERT_EQ(d->SetParam("strong", nullptr, 1), S_OK);
+  EXPECT_EQ(obj->GetRefCount(), 1u);
+  out = obj;
+  EXPECT_EQ(d->GetParam("strong", out), E_FAIL);
+  EXPECT_EQ(out, obj);
+  EXPECT_EQ(dynamic_cast<VekQoUnknownPtrParam*>(d->Param("strong"))->Mode(), 1);
+  d->Release();
+  obj->Release();
 }
 
 TEST_F(VekQoDictionaryTest, WeakObjectReferenceReadsNullOnceTheObjectDied) {

@@ -173,6 +173,17 @@ TEST(VekQoParamEvent, AMissingEventFactoryIsReported) {
   app.RunIdle();
 }
 
+// A failed first allocation of the event is not kept: the next call makes it.
+TEST(VekQoParamEvent, TheEventIsMadeAgainAfterAFailedAllocation) {
+  ASSERT_NE(VekQoCmd::GetEventFactory(), nullptr);
+  VekBaseUnknown::FailNextAllocations(2);  // the first call tries twice
+  EXPECT_EQ(VekQoParamEventDispatcher::ValueChangedEvent(), nullptr);
+  VekSYPEvent* event = VekQoParamEventDispatcher::ValueChangedEvent();
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(VekQoParamEventDispatcher::ValueChangedEvent(), event);
+  EXPECT_STREQ(event->GetName(), "ValueChangedEvent");
+}
+
 TEST_F(VekQoParamEventTest, HandlersLeavePerListener) {
   TestDictionary* d = new TestDictionary();
   d->SetParam("n", 1);
