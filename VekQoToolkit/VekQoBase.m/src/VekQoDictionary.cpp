@@ -333,11 +333,7 @@ HRESULT VekQoDictionary::SetParam(const VekUnicodeString& name, const VekBaseUnk
   VekQoParam_var keepValue(param);
   VekBaseUnknown_var keepTarget(target);
 
-  if (holder->_mode != mode) {
-    // Emptied and switched, so that a null setting reads back in the mode asked.
-    holder->ReleaseRefs();
-    holder->_mode = mode;
-  }
+  if (holder->_mode != mode) holder->ReleaseRefs();
   if (mode == 0) {
     if (target != holder->_object) {
       VekBaseUnknown* old = holder->_object;
@@ -346,6 +342,7 @@ HRESULT VekQoDictionary::SetParam(const VekUnicodeString& name, const VekBaseUnk
       if (target) {
         target->AddRef();
         holder->_object = target;
+        holder->_mode = 0;
       }
     }
   } else {
@@ -356,6 +353,7 @@ HRESULT VekQoDictionary::SetParam(const VekUnicodeString& name, const VekBaseUnk
       if (old) old->Release();
       if (target) {
         holder->_weakRef = target->GetComponentWeakRef();
+        holder->_mode = 1;
       }
     }
   }

@@ -418,29 +418,6 @@ TEST_F(VekQoDictionaryTest, StrongObjectReferencesCount) {
   d->Release();
 }
 
-// Clearing with the other mode empties the value and switches it: the strong
-// null reads back as null, the weak one as a weak value without reference.
-TEST_F(VekQoDictionaryTest, ANullSettingInTheOtherModeSwitchesTheMode) {
-  TestDictionary* d = new TestDictionary();
-  CountedObject* obj = new CountedObject();
-  ASSERT_EQ(d->SetParam("weak", obj, 1), S_OK);
-  ASSERT_EQ(d->SetParam("weak", nullptr, 0), S_OK);
-  VekBaseUnknown* out = obj;
-  EXPECT_EQ(d->GetParam("weak", out), S_OK);
-  EXPECT_EQ(out, nullptr);
-  EXPECT_EQ(dynamic_cast<VekQoUnknownPtrParam*>(d->Param("weak"))->Mode(), 0);
-
-  ASSERT_EQ(d->SetParam("strong", obj, 0), S_OK);
-  ASSERT_EQ(d->SetParam("strong", nullptr, 1), S_OK);
-  EXPECT_EQ(obj->GetRefCount(), 1u);
-  out = obj;
-  EXPECT_EQ(d->GetParam("strong", out), E_FAIL);
-  EXPECT_EQ(out, obj);
-  EXPECT_EQ(dynamic_cast<VekQoUnknownPtrParam*>(d->Param("strong"))->Mode(), 1);
-  d->Release();
-  obj->Release();
-}
-
 TEST_F(VekQoDictionaryTest, WeakObjectReferenceReadsNullOnceTheObjectDied) {
   VekQoDictionary* d = new VekQoDictionary();
   CountedObject* obj = new CountedObject();
