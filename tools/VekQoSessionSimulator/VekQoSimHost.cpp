@@ -208,6 +208,12 @@ VekQoSimHost::~VekQoSimHost() {
 void VekQoSimHost::Shutdown() {
   if (_shutDown) return;
   _shutDown = true;
+  // The host closes its windows on the way out: an unanswered setup dialog is cancelled.
+  if (VekQoARHeadsetSetupPanel* panel = VekQoSimObserver::OpenPanel()) {
+    Trace("host: the application closes the open AR setup panel");
+    panel->ClickCancelButton();
+    _app->RunIdle();
+  }
   if (auto* c = VekImmersiveSessionController::GetInstance(0)) c->Stop();
   Report();
   _observer->Release();
@@ -315,6 +321,8 @@ bool VekQoSimHost::Run(const VekQoSimLine& line, std::string& error) {
     const bool start = w.size() >= 2 && w[1] == "start";
     const bool stop = w.size() == 2 && w[1] == "stop";
     if (!(start && w.size() <= 3) && !stop) return fail("vr|ar start [DELEGATE] | vr|ar stop");
+    // The setup dialog is modal: the user answers it before any other launcher.
+    if (VekQoSimObserver::OpenPanel()) return fail("panel accept ADDRESS | panel cancel, the AR setup panel is open");
     std::string delegate = start && w.size() > 2 ? w[2] : "";
     Trace(std::string("host: ") + (verb == "vr" ? "VR" : "AR") + " header " + (start ? "started" : "stopped") +
           (delegate.empty() ? "" : " with delegate " + delegate));
