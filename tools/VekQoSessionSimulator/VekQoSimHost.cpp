@@ -208,9 +208,10 @@ VekQoSimHost::~VekQoSimHost() {
 void VekQoSimHost::Shutdown() {
   if (_shutDown) return;
   _shutDown = true;
-  // The host closes its windows on the way out: an unanswered setup dialog is cancelled.
+  // What changes from here on is the application's own ending, not the script's.
+  Trace("host: the application quits");
+  // It closes its windows on the way out: an unanswered setup dialog is cancelled.
   if (VekQoARHeadsetSetupPanel* panel = VekQoSimObserver::OpenPanel()) {
-    Trace("host: the application closes the open AR setup panel");
     panel->ClickCancelButton();
     _app->RunIdle();
   }
