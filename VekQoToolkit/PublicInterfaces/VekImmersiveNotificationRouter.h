@@ -61,6 +61,9 @@ private:
   HRESULT CallGesturesOnButtonEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
   HRESULT CallGesturesOnAnalogEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
   HRESULT CallGesturesOnTrackerEventWithID(unsigned int id, void* data);
+  // The loop the three share: `call` for each dispatch target.
+  template <class Call>
+  void CallGestures(Call call);
   // 1 for a recognizer that is to be called: not null, not queued, active.
   int IsDispatchTarget(VekIVGestureRecognizer* recognizer) const;
 

@@ -208,6 +208,13 @@ VekQoSimHost::~VekQoSimHost() {
 void VekQoSimHost::Shutdown() {
   if (_shutDown) return;
   _shutDown = true;
+  // What changes from here on is the application's own ending, not the script's.
+  Trace("host: the application quits");
+  // It closes its windows on the way out: an unanswered setup dialog is cancelled.
+  if (VekQoARHeadsetSetupPanel* panel = VekQoSimObserver::OpenPanel()) {
+    panel->ClickCancelButton();
+    _app->RunIdle();
+  }
   if (auto* c = VekImmersiveSessionController::GetInstance(0)) c->Stop();
   Report();
   _observer->Release();
@@ -312,13 +319,16 @@ bool VekQoSimHost::Run(const VekQoSimLine& line, std::string& error) {
     return false;
   };
   if (verb == "vr" || verb == "ar") {
-    if (w.size() < 2 || (w[1] != "start" && w[1] != "stop")) return fail("vr|ar start [DELEGATE] | vr|ar stop");
-    bool start = w[1] == "start";
+    const bool start = w.size() >= 2 && w[1] == "start";
+    const bool stop = w.size() == 2 && w[1] == "stop";
+    if (!(start && w.size() <= 3) && !stop) return fail("vr|ar start [DELEGATE] | vr|ar stop");
+    // The setup dialog is modal: the user answers it before any other launcher.
+    if (VekQoSimObserver::OpenPanel()) return fail("panel accept ADDRESS | panel cancel, the AR setup panel is open");
     std::string delegate = start && w.size() > 2 ? w[2] : "";
     Trace(std::string("host: ") + (verb == "vr" ? "VR" : "AR") + " header " + (start ? "started" : "stopped") +
           (delegate.empty() ? "" : " with delegate " + delegate));
     if (!Launch(verb == "vr" ? "VekQoHMDCmd" : "VekQoARHeadsetCmd", start ? 1 : 0, delegate, verb == "vr"))
-      return fail("a launcher header");
+      return fail("a launcher header that can be declared");
     _app->RunIdle();
   } else if (verb == "scenario") {
     if (w.size() != 2 || (w[1] != "run" && w[1] != "stop")) return fail("scenario run|stop");
@@ -327,7 +337,7 @@ bool VekQoSimHost::Run(const VekQoSimLine& line, std::string& error) {
     else
       _rig->Scenario()->Deactivate();
   } else if (verb == "panel") {
-    if (w.size() < 2 || (w[1] == "accept" && w.size() != 3) || (w[1] != "accept" && w[1] != "cancel"))
+    if (!(w.size() == 3 && w[1] == "accept") && !(w.size() == 2 && w[1] == "cancel"))
       return fail("panel accept ADDRESS | panel cancel");
     VekQoARHeadsetSetupPanel* panel = VekQoSimObserver::OpenPanel();
     if (!panel) return fail("an open AR setup panel");

@@ -10,8 +10,7 @@
 #include "VekSYPWRefMethEventHandler.h"
 
 // Type questions are answered as a plain object of the object model, although
-// the router is a command.
-// The metaclass names VekBaseUnknown as base although the class is a command.
+// the router is a command: the metaclass names VekBaseUnknown as base.
 VekQoImplementClass(VekImmersiveNotificationRouter, 1, VekBaseUnknown, "VekNull")
 VekQoImplementBOA(VekBaseUnknown, VekImmersiveNotificationRouter, CLSID_VekBaseUnknown)
 VekQoRegisterAdhesion(VekBaseUnknown, VekImmersiveNotificationRouter)
@@ -167,30 +166,27 @@ int VekImmersiveNotificationRouter::IsDispatchTarget(VekIVGestureRecognizer* rec
 
 // The three loops read the count once: recognizers registered while the
 // event is being handled wait for the next event.
-HRESULT VekImmersiveNotificationRouter::CallGesturesOnButtonEvent(VekBaseUnknown* sender, VekSYPEventArgs* args) {
+template <class Call>
+void VekImmersiveNotificationRouter::CallGestures(Call call) {
   const int count = _gestureRecognizers.Size();
   for (int i = 1; i <= count; ++i) {
     VekIVGestureRecognizer* r = _gestureRecognizers[i];
-    if (IsDispatchTarget(r)) r->OnButtonEvent(sender, args);
+    if (IsDispatchTarget(r)) call(r);
   }
+}
+
+HRESULT VekImmersiveNotificationRouter::CallGesturesOnButtonEvent(VekBaseUnknown* sender, VekSYPEventArgs* args) {
+  CallGestures([&](VekIVGestureRecognizer* r) { r->OnButtonEvent(sender, args); });
   return S_OK;
 }
 
 HRESULT VekImmersiveNotificationRouter::CallGesturesOnAnalogEvent(VekBaseUnknown* sender, VekSYPEventArgs* args) {
-  const int count = _gestureRecognizers.Size();
-  for (int i = 1; i <= count; ++i) {
-    VekIVGestureRecognizer* r = _gestureRecognizers[i];
-    if (IsDispatchTarget(r)) r->OnAnalogEvent(sender, args);
-  }
+  CallGestures([&](VekIVGestureRecognizer* r) { r->OnAnalogEvent(sender, args); });
   return S_OK;
 }
 
 HRESULT VekImmersiveNotificationRouter::CallGesturesOnTrackerEventWithID(unsigned int id, void* data) {
-  const int count = _gestureRecognizers.Size();
-  for (int i = 1; i <= count; ++i) {
-    VekIVGestureRecognizer* r = _gestureRecognizers[i];
-    if (IsDispatchTarget(r)) r->OnTrackerEvent(id, data);
-  }
+  CallGestures([&](VekIVGestureRecognizer* r) { r->OnTrackerEvent(id, data); });
   return S_OK;
 }
 
