@@ -180,14 +180,7 @@ VekQoSimHost::VekQoSimHost(std::ostream& trace) : _trace(trace) {
   VekFillDictionary::RegisterFunctionCreation("VekQoSimDelegate", &CreateSimDelegate);
 
   _app = new VekApplication("VekQoSessionSimulator");
-  _layout = new VekFrmLayout();
-  auto* window = new VekFrmWindow();
-  auto* viewer = new VekViewer();
-  window->SetViewer(viewer);
-  _layout->SetCurrentWindow(window);
-  VekFrmLayout::SetCurrentLayout(_layout);
-  viewer->Release();
-  window->Release();
+  _layout = VekFrmLayout::CreateCurrentWithViewer();
 
   _rig = new VekXrSimRig();
   _rig->ConnectHeadsetAndControllers();

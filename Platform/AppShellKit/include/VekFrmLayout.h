@@ -5,6 +5,7 @@
 #include "VekBaseUnknown.h"
 
 class VekFrmWindow;
+class VekViewer;
 
 class VekFrmLayout : public VekBaseUnknown {
   VekDeclareClass;
@@ -16,6 +17,10 @@ class VekFrmLayout : public VekBaseUnknown {
   // Borrowed; null when none.
   static VekFrmLayout* GetCurrentLayout();
   static void SetCurrentLayout(VekFrmLayout* layout);
+  // The host's usual frame in one call: a new layout, made current, whose
+  // current window shows `viewer` (a new VekViewer when null). The caller owns
+  // the layout's reference; clearing the current layout is the caller's part.
+  static VekFrmLayout* CreateCurrentWithViewer(VekViewer* viewer = nullptr);
 
   VekFrmWindow* GetCurrentWindow() const { return _window; }
   void SetCurrentWindow(VekFrmWindow* window);

@@ -18,6 +18,18 @@ void VekFrmLayout::SetCurrentLayout(VekFrmLayout* layout) {
   if (old) old->Release();
 }
 
+VekFrmLayout* VekFrmLayout::CreateCurrentWithViewer(VekViewer* viewer) {
+  auto* layout = new VekFrmLayout();
+  auto* window = new VekFrmWindow();
+  VekViewer* shown = viewer ? viewer : new VekViewer();
+  window->SetViewer(shown);
+  if (!viewer) shown->Release();
+  layout->SetCurrentWindow(window);
+  window->Release();
+  SetCurrentLayout(layout);
+  return layout;
+}
+
 VekFrmLayout::~VekFrmLayout() { SetCurrentWindow(nullptr); }
 
 void VekFrmLayout::SetCurrentWindow(VekFrmWindow* window) {

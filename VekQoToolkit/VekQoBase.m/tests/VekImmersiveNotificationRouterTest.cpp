@@ -18,6 +18,7 @@
 #include "VekImmersiveNotificationRouter.h"
 #include "VekSysWeakRef.h"
 #include "VekXrSimRig.h"
+#include "VekQoTestWatch.h"
 
 namespace {
 
@@ -117,17 +118,6 @@ public:
   int activations = 0;
 };
 
-class Watch {
-public:
-  explicit Watch(VekBaseUnknown* o) : _ref(o->GetComponentWeakRef()) {}
-  ~Watch() { _ref->Release(); }
-  Watch(const Watch&) = delete;
-  Watch& operator=(const Watch&) = delete;
-  bool Alive() const { return _ref->GetComponent() != nullptr; }
-
-private:
-  VekSysWeakRef* _ref;
-};
 
 struct RouterTest : testing::Test {
   VekApplication* app = new VekApplication("App");

@@ -57,14 +57,7 @@ struct SessionStartFixture : testing::Test {
     setenv("VekGraphicPath", (std::string("/nonexistent;") + VEK_SOURCE_DIR + "/resources").c_str(), 1);
     app = new VekApplication("App");
     manager = new IVISUIManager();
-    layout = new VekFrmLayout();
-    auto* window = new VekFrmWindow();
-    auto* viewer = new VekViewer();
-    window->SetViewer(viewer);
-    layout->SetCurrentWindow(window);
-    VekFrmLayout::SetCurrentLayout(layout);
-    viewer->Release();
-    window->Release();
+    layout = VekFrmLayout::CreateCurrentWithViewer();
     first = new IVIDeviceHandle();
     last = new IVIDeviceHandle();
     manager->AddNewScenarioDeviceHandle(first);

@@ -11,6 +11,7 @@
 #include "VekQoGestureRecognizerEventArgs.h"
 #include "VekSYPWRefMethEventHandler.h"
 #include "VekSysWeakRef.h"
+#include "VekQoTestWatch.h"
 
 typedef std::vector<std::string> GestureLog;
 
@@ -91,15 +92,3 @@ inline VekImmersiveNotificationRouter* Router() {
   return router;
 }
 
-// Tells whether a recognizer still exists.
-class Watch {
-public:
-  explicit Watch(VekBaseUnknown* o) : _ref(o->GetComponentWeakRef()) {}
-  ~Watch() { _ref->Release(); }
-  Watch(const Watch&) = delete;
-  Watch& operator=(const Watch&) = delete;
-  bool Alive() const { return _ref->GetComponent() != nullptr; }
-
-private:
-  VekSysWeakRef* _ref;
-};

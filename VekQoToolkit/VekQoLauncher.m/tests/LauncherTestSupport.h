@@ -128,14 +128,7 @@ struct SessionFixture : LauncherFixture {
     LauncherFixture::SetUp();
     setenv("VekGraphicPath", (std::string(VEK_SOURCE_DIR) + "/resources").c_str(), 1);
     manager = new IVISUIManager();
-    layout = new VekFrmLayout();
-    auto* window = new VekFrmWindow();
-    auto* viewer = new VekViewer();
-    window->SetViewer(viewer);
-    layout->SetCurrentWindow(window);
-    VekFrmLayout::SetCurrentLayout(layout);
-    viewer->Release();
-    window->Release();
+    layout = VekFrmLayout::CreateCurrentWithViewer();
     handle = new IVIDeviceHandle();
     manager->AddNewScenarioDeviceHandle(handle);
     IVScenarioEvents::IVScenarioChanged();  // process-wide, made before anything counts
