@@ -1,4 +1,5 @@
 #include "VekQoSimHost.h"
+#include "VekQoSimVerbs.h"
 
 #include <cmath>
 #include <cstdio>
@@ -32,14 +33,16 @@
 #include "VekXrSimRig.h"
 
 namespace {
-
 std::ostream* g_trace = nullptr;
+}  // namespace
 
-void Trace(const std::string& text) {
+void VekQoSimTrace(const std::string& text) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%8.3f s] ", VekApplication::CurrentTime() / 1000.0);
   *g_trace << stamp << text << "\n";
 }
+
+namespace {
 
 const char* TrackerName(unsigned int id) {
   switch (id) {
@@ -54,7 +57,7 @@ const char* TrackerName(unsigned int id) {
 // The application's UI-controller delegate, created by class name by the launchers.
 class VekQoSimDelegate : public VekIQoUIControllerDelegate {
 public:
-  VekQoSimDelegate() { Trace("delegate: VekQoSimDelegate created"); }
+  VekQoSimDelegate() { VekQoSimTrace("delegate: VekQoSimDelegate created"); }
   HRESULT ShouldSupportStylus(unsigned char& out) const override {
     out = 0;
     return S_OK;
@@ -68,19 +71,19 @@ public:
   VekQoSimProbeRecognizer() : VekIVGestureRecognizer(nullptr, VekString("VekQoSimProbe")) {}
   VekIVGestureRecognizerState OnButtonEvent(VekBaseUnknown*, VekSYPEventArgs* args) override {
     if (auto* b = SYPEventDynamicCast<IVDeviceButtonEvtArgs>(args))
-      Trace("router: button " + std::to_string(b->GetButtonId()) + (b->GetState() ? " pressed" : " released"));
+      VekQoSimTrace("router: button " + std::to_string(b->GetButtonId()) + (b->GetState() ? " pressed" : " released"));
     return IVGestureRecognizerStateUnknown;
   }
   VekIVGestureRecognizerState OnAnalogEvent(VekBaseUnknown*, VekSYPEventArgs* args) override {
     if (auto* a = SYPEventDynamicCast<IVDeviceAnalogEvtArgs>(args)) {
       char value[32];
       std::snprintf(value, sizeof value, "%g", a->GetValue());
-      Trace("router: axis " + std::to_string(a->GetAxisId()) + " at " + value);
+      VekQoSimTrace("router: axis " + std::to_string(a->GetAxisId()) + " at " + value);
     }
     return IVGestureRecognizerStateUnknown;
   }
   VekIVGestureRecognizerState OnTrackerEvent(unsigned int id, void*) override {
-    Trace(std::string("router: ") + TrackerName(id) + " moved");
+    VekQoSimTrace(std::string("router: ") + TrackerName(id) + " moved");
     return IVGestureRecognizerStateUnknown;
   }
 };
@@ -111,7 +114,7 @@ public:
 
   void OnScenarioChanged(VekBaseUnknown*, VekSYPEventArgs* args) {
     if (auto* change = SYPEventDynamicCast<IVScenarioEvtArgs>(args))
-      Trace(change->GetChangeKind() == IVScenarioEvtArgs::Started ? "scenario: started" : "scenario: stopped");
+      VekQoSimTrace(change->GetChangeKind() == IVScenarioEvtArgs::Started ? "scenario: started" : "scenario: stopped");
   }
 
   // Prints what changed in the toolkit's session since the last look.
@@ -132,7 +135,6 @@ public:
     Flag("AR setup panel", OpenPanel() != nullptr, "open", "closed");
   }
 
-  // The AR launcher's setup dialog while it is shown.
   static VekQoARHeadsetSetupPanel* OpenPanel() {
     VekCommandHeader* header = VekCommandHeader::GetHeaderFromList("VekQoARHeadsetCmd");
     VekCommand* command = header ? header->GetCommand() : nullptr;
@@ -163,7 +165,7 @@ private:
     bool& was = _state[what];
     if (was == now) return;
     was = now;
-    Trace(std::string(what) + ": " + (now ? on : off));
+    VekQoSimTrace(std::string(what) + ": " + (now ? on : off));
   }
 
   IVISUIScenario* _scenario;
@@ -190,7 +192,7 @@ VekQoSimHost::VekQoSimHost(std::ostream& trace) : _trace(trace) {
   // As the scenario file asks: the toolkit's render loop runs in every frame.
   _rig->Scenario()->AddApplicativeCommand("VekQoSUIApplicativeCommandManager", "QoSceneRenderLoopBehavior");
   _observer = new VekQoSimObserver(_rig->Scenario());
-  Trace("host: application, viewer, spatial-UI manager, headset and two controllers ready");
+  VekQoSimTrace("host: application, viewer, spatial-UI manager, headset and two controllers ready");
 }
 
 VekQoSimHost::~VekQoSimHost() {
@@ -202,14 +204,17 @@ void VekQoSimHost::Shutdown() {
   if (_shutDown) return;
   _shutDown = true;
   // What changes from here on is the application's own ending, not the script's.
-  Trace("host: the application quits");
+  VekQoSimTrace("host: the application quits");
   // It closes its windows on the way out: an unanswered setup dialog is cancelled.
   if (VekQoARHeadsetSetupPanel* panel = VekQoSimObserver::OpenPanel()) {
     panel->ClickCancelButton();
     _app->RunIdle();
   }
+  for (auto& ext : _extensions) ext.second->Quit();
   if (auto* c = VekImmersiveSessionController::GetInstance(0)) c->Stop();
   Report();
+  while (!_extensions.empty()) _extensions.pop_back();
+  _app->RunIdle();
   _observer->Release();
   _app->RunIdle();
   delete _rig;
@@ -219,7 +224,12 @@ void VekQoSimHost::Shutdown() {
   _app->Release();
 }
 
-void VekQoSimHost::Report() { _observer->Compare(); }
+void VekQoSimHost::Report() {
+  _observer->Compare();
+  for (auto& ext : _extensions) ext.second->AfterLine();
+}
+
+VekQoARHeadsetSetupPanel* VekQoSimHost::OpenPanel() { return VekQoSimObserver::OpenPanel(); }
 
 bool VekQoSimHost::Launch(const char* className, int activity, const std::string& delegate, bool withScenario) {
   VekCommandHeader* header = VekCommandHeader::GetHeaderFromList(className);
@@ -264,7 +274,7 @@ bool VekQoSimHost::Frames(int count, int hertz) {
   char text[128];
   std::snprintf(text, sizeof text, "frames: %d at %d Hz, %d reached the scene controller", count, hertz,
                 _observer->Ticks() - before);
-  Trace(text);
+  VekQoSimTrace(text);
   return true;
 }
 
@@ -273,108 +283,23 @@ void VekQoSimHost::Wait(int milliseconds) {
   _app->RunIdle();
 }
 
-namespace {
-bool ToInt(const std::string& s, int& out) {
-  char* end = nullptr;
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (!end || *end || s.empty() || v < -1000000 || v > 1000000) return false;
-  out = static_cast<int>(v);
-  return true;
+std::map<std::string, VekQoSimVerb>& VekQoSimVerbTable() {
+  static std::map<std::string, VekQoSimVerb> table;
+  return table;
 }
-bool ToDouble(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end && !*end && !s.empty() && std::isfinite(out);
-}
-bool Tracker(const std::string& s, unsigned int& id) {
-  static const std::map<std::string, unsigned int> ids = {{"head", 0}, {"right", 1}, {"left", 2}};
-  auto it = ids.find(s);
-  if (it == ids.end()) return false;
-  id = it->second;
-  return true;
-}
-bool Button(const std::string& hand, const std::string& name, unsigned int& id) {
-  static const std::map<std::string, unsigned int> offsets = {
-      {"system", 0}, {"menu", 1}, {"grip", 2}, {"pad", 3}, {"trigger", 4}};
-  auto it = offsets.find(name);
-  if (it == offsets.end() || (hand != "right" && hand != "left")) return false;
-  id = (hand == "right" ? VekImmersiveServices::RightSystemButton() : VekImmersiveServices::LeftSystemButton()) +
-       it->second;
-  return true;
-}
-}  // namespace
 
 bool VekQoSimHost::Run(const VekQoSimLine& line, std::string& error) {
-  const auto& w = line.words;
-  const std::string& verb = w[0];
-  auto fail = [&](const char* usage) {
-    error = std::string("expected: ") + usage;
+  const auto& verbs = VekQoSimVerbTable();
+  auto it = verbs.find(line.words[0]);
+  if (it == verbs.end()) {
+    std::string known;
+    for (const auto& [name, verb] : verbs) known += (known.empty() ? "" : ", ") + name;
+    error = "expected: a command (" + known + "), not '" + line.words[0] + "'";
     return false;
-  };
-  if (verb == "vr" || verb == "ar") {
-    const bool start = w.size() >= 2 && w[1] == "start";
-    const bool stop = w.size() == 2 && w[1] == "stop";
-    if (!(start && w.size() <= 3) && !stop) return fail("vr|ar start [DELEGATE] | vr|ar stop");
-    // The setup dialog is modal: the user answers it before any other launcher.
-    if (VekQoSimObserver::OpenPanel()) return fail("panel accept ADDRESS | panel cancel, the AR setup panel is open");
-    std::string delegate = start && w.size() > 2 ? w[2] : "";
-    Trace(std::string("host: ") + (verb == "vr" ? "VR" : "AR") + " header " + (start ? "started" : "stopped") +
-          (delegate.empty() ? "" : " with delegate " + delegate));
-    if (!Launch(verb == "vr" ? "VekQoHMDCmd" : "VekQoARHeadsetCmd", start ? 1 : 0, delegate, verb == "vr"))
-      return fail("a launcher header that can be declared");
-    _app->RunIdle();
-  } else if (verb == "scenario") {
-    if (w.size() != 2 || (w[1] != "run" && w[1] != "stop")) return fail("scenario run|stop");
-    if (w[1] == "run")
-      _rig->Scenario()->Activate(_layout->GetCurrentWindow()->GetViewer());
-    else
-      _rig->Scenario()->Deactivate();
-  } else if (verb == "panel") {
-    if (!(w.size() == 3 && w[1] == "accept") && !(w.size() == 2 && w[1] == "cancel"))
-      return fail("panel accept ADDRESS | panel cancel");
-    VekQoARHeadsetSetupPanel* panel = VekQoSimObserver::OpenPanel();
-    if (!panel) return fail("an open AR setup panel");
-    if (w[1] == "accept") {
-      Trace("host: the user enters " + w[2] + " and accepts");
-      panel->SetDeviceIP(VekUnicodeString(w[2]));
-      panel->ClickAcceptButton();
-    } else {
-      Trace("host: the user cancels the panel");
-      panel->ClickCancelButton();
-    }
-    _app->RunIdle();
-  } else if (verb == "frames") {
-    int count = 0, hertz = 0;
-    if (w.size() != 3 || !ToInt(w[1], count) || !ToInt(w[2], hertz) || !Frames(count, hertz))
-      return fail("frames COUNT HERTZ");
-  } else if (verb == "pose") {
-    unsigned int id = 0;
-    double x, y, z;
-    if (w.size() != 5 || !Tracker(w[1], id) || !ToDouble(w[2], x) || !ToDouble(w[3], y) || !ToDouble(w[4], z))
-      return fail("pose head|right|left X Y Z");
-    VekMathTransformation pose;
-    pose.SetVector(VekMathVector(x, y, z));
-    _rig->SetPose(id, pose);
-  } else if (verb == "press" || verb == "release") {
-    unsigned int id = 0;
-    if (w.size() != 3 || !Button(w[1], w[2], id)) return fail("press|release right|left trigger|grip|menu|pad|system");
-    if (verb == "press")
-      _rig->PressButton(id);
-    else
-      _rig->ReleaseButton(id);
-  } else if (verb == "pad") {
-    double x, y;
-    if (w.size() != 4 || (w[1] != "right" && w[1] != "left") || !ToDouble(w[2], x) || !ToDouble(w[3], y))
-      return fail("pad right|left X Y");
-    bool right = w[1] == "right";
-    _rig->SetAxis(right ? VekImmersiveServices::RightHandXAxisAnalogID() : VekImmersiveServices::LeftHandXAxisAnalogID(), x);
-    _rig->SetAxis(right ? VekImmersiveServices::RightHandYAxisAnalogID() : VekImmersiveServices::LeftHandYAxisAnalogID(), y);
-  } else if (verb == "wait") {
-    int ms = 0;
-    if (w.size() != 2 || !ToInt(w[1], ms) || ms < 0) return fail("wait MILLISECONDS");
-    Wait(ms);
-  } else {
-    error = "unknown command '" + verb + "'";
+  }
+  error.clear();
+  if (!it->second.run(*this, line.words, error)) {
+    error = "expected: " + (error.empty() ? std::string(it->second.usage) : error);
     return false;
   }
   Report();

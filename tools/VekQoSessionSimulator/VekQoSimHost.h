@@ -3,8 +3,16 @@
 // immersive rig (spatial-UI manager, device manager, scenario, headset and two
 // controllers), a UI-controller delegate class of its own, and probes that
 // report what reaches the toolkit's router and scene controller.
+//
+// Script verbs are registered by the files that implement them (see
+// VekQoSimVerbs.h); state that a group of verbs shares lives in an extension
+// of the host, made on first use.
+#include <memory>
 #include <ostream>
 #include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "VekQoSimScript.h"
 
@@ -12,9 +20,23 @@ class VekApplication;
 class VekFrmLayout;
 class VekXrSimRig;
 class VekQoSimObserver;
+class VekQoARHeadsetSetupPanel;
+
+// Prints one trace line stamped with the virtual time.
+void VekQoSimTrace(const std::string& text);
 
 class VekQoSimHost {
 public:
+  // State shared by a group of verbs. Told after every line, so that it can
+  // trace what changed, and when the application quits, before the session
+  // is stopped; destroyed before the rig and the application go.
+  class Extension {
+  public:
+    virtual ~Extension() = default;
+    virtual void AfterLine() {}
+    virtual void Quit() {}
+  };
+
   explicit VekQoSimHost(std::ostream& trace);
   ~VekQoSimHost();
   VekQoSimHost(const VekQoSimHost&) = delete;
@@ -25,10 +47,28 @@ public:
   // Stops a running session and lets the application's idle pass clean up.
   void Shutdown();
 
-private:
+  // The extension of type T (constructed from the host), made on first use.
+  template <class T>
+  T& Get() {
+    for (auto& [type, ext] : _extensions)
+      if (type == std::type_index(typeid(T))) return static_cast<T&>(*ext);
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    _extensions.emplace_back(std::type_index(typeid(T)), std::move(made));
+    return ref;
+  }
+
+  VekApplication* App() const { return _app; }
+  VekFrmLayout* Layout() const { return _layout; }
+  VekXrSimRig* Rig() const { return _rig; }
+
   bool Launch(const char* className, int activity, const std::string& delegate, bool withScenario);
   bool Frames(int count, int hertz);
   void Wait(int milliseconds);
+  // The AR launcher's setup dialog while it is shown.
+  static VekQoARHeadsetSetupPanel* OpenPanel();
+
+private:
   void Report();
 
   std::ostream& _trace;
@@ -36,6 +76,7 @@ private:
   VekFrmLayout* _layout = nullptr;
   VekXrSimRig* _rig = nullptr;
   VekQoSimObserver* _observer = nullptr;
+  std::vector<std::pair<std::type_index, std::unique_ptr<Extension>>> _extensions;
   double _frameRemainder = 0.0;
   bool _shutDown = false;
 };

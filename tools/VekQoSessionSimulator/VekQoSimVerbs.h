@@ -1,0 +1,70 @@
+#pragma once
+// Script verbs: each file registers the verbs it implements at load time.
+// A verb answers false for a line it cannot take; the host then reports the
+// verb's usage ("expected: USAGE"), or the text the verb put in `error`.
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "VekImmersiveServices.h"
+#include "VekQoSimHost.h"
+
+using VekQoSimWords = std::vector<std::string>;
+using VekQoSimVerbFn = bool (*)(VekQoSimHost& host, const VekQoSimWords& words, std::string& error);
+
+struct VekQoSimVerb {
+  const char* usage;
+  VekQoSimVerbFn run;
+};
+
+// The verbs by name (sorted, so the list of commands reads the same every run).
+std::map<std::string, VekQoSimVerb>& VekQoSimVerbTable();
+
+struct VekQoSimVerbRegistration {
+  VekQoSimVerbRegistration(const char* verb, const char* usage, VekQoSimVerbFn run) {
+    VekQoSimVerbTable()[verb] = {usage, run};
+  }
+};
+
+// VEKQO_SIM_VERB(Name, "verb", "usage") { ... host, words, error ... }
+#define VEKQO_SIM_VERB(fn, verb, usage)                                              \
+  static bool fn(VekQoSimHost& host, const VekQoSimWords& words, std::string& error); \
+  static const VekQoSimVerbRegistration fn##Registration(verb, usage, &fn);          \
+  static bool fn([[maybe_unused]] VekQoSimHost& host, [[maybe_unused]] const VekQoSimWords& words, \
+                 [[maybe_unused]] std::string& error)
+
+// Word readers shared by the verbs.
+namespace VekQoSimRead {
+inline bool Int(const std::string& s, int& out) {
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (!end || *end || s.empty() || v < -1000000 || v > 1000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+inline bool Double(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && !*end && !s.empty() && std::isfinite(out);
+}
+// "head", "right", "left": the rig's tracker ids.
+inline bool Tracker(const std::string& s, unsigned int& id) {
+  static const std::map<std::string, unsigned int> ids = {{"head", 0}, {"right", 1}, {"left", 2}};
+  auto it = ids.find(s);
+  if (it == ids.end()) return false;
+  id = it->second;
+  return true;
+}
+// A hand ("right", "left") and a button name: the device's button id.
+inline bool Button(const std::string& hand, const std::string& name, unsigned int& id) {
+  static const std::map<std::string, unsigned int> offsets = {
+      {"system", 0}, {"menu", 1}, {"grip", 2}, {"pad", 3}, {"trigger", 4}};
+  auto it = offsets.find(name);
+  if (it == offsets.end() || (hand != "right" && hand != "left")) return false;
+  id = (hand == "right" ? VekImmersiveServices::RightSystemButton() : VekImmersiveServices::LeftSystemButton()) +
+       it->second;
+  return true;
+}
+}  // namespace VekQoSimRead
