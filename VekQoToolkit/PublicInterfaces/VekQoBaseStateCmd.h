@@ -104,3 +104,6 @@ private:
 
   static VekSYPEventFactory* _pEventFactory;
 };
+
+// Creation by name: a new default instance, null when allocation fails.
+extern "C" VekBaseUnknown* fctCreateVekQoBaseStateCmd();
