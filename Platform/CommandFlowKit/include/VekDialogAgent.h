@@ -8,8 +8,6 @@
 // Notifications reach an agent when they are sent to it, or to its state
 // command (its father once it is attached to a state), which offers them to
 // the agents of its current state.
-#include <string>
-#include <vector>
 #include "VekCommand.h"
 
 class VekDialogAgent : public VekCommand {
@@ -21,7 +19,8 @@ class VekDialogAgent : public VekCommand {
   unsigned long long GetBehavior() const { return _behaviour; }
 
   // Notifications from `source` (null: any sender) that are the given object,
-  // or of the given class. Ignore removes what the same arguments accepted.
+  // or of the given class: analyse callbacks of the agent (VekCommand), so
+  // Ignore removes what the same arguments accepted.
   void AcceptOnNotify(VekCommand* source, VekNotification* notification);
   void AcceptOnNotify(VekCommand* source, const char* notificationClass);
   void IgnoreOnNotify(VekCommand* source, VekNotification* notification);
@@ -32,24 +31,12 @@ class VekDialogAgent : public VekCommand {
   // How many times the agent was valued.
   int GetValuationCount() const { return _valuations; }
 
-  VekNotifPropagation AnalyseNotification(VekCommand* sender, VekNotification* notification) override;
-
-  // Platform side: non-zero when the agent is active, not valued, and accepts
-  // that notification from that sender; Value values it.
-  int WouldValue(VekCommand* sender, VekNotification* notification) const;
-  void Value();
-
 protected:
-  // The acceptance test of the agent's kind (the base: its notify list).
-  virtual int Accepts(VekCommand* sender, VekNotification* notification) const;
+  // The callback of an accepted notification: values the agent when it is
+  // active and not valued yet, and tells its state command.
+  void OnAccepted(VekCommand* sender, VekNotification* notification, VekCommandClientData data);
 
 private:
-  struct Accepted {
-    VekCommand* source;
-    VekNotification* notification;
-    std::string notificationClass;
-  };
-  std::vector<Accepted> _accepted;
   unsigned long long _behaviour = 0;
   int _outputSet = 0;
   int _valuations = 0;

@@ -162,66 +162,42 @@ VekDialogAgent::VekDialogAgent(const VekString& name, unsigned long long behavio
     : VekCommand(name, 3), _behaviour(behaviour) {}
 
 void VekDialogAgent::AcceptOnNotify(VekCommand* source, VekNotification* notification) {
-  if (notification) _accepted.push_back({source, notification, ""});
+  AddAnalyseNotificationCB(source, notification, static_cast<VekCommandMethod>(&VekDialogAgent::OnAccepted), nullptr);
 }
 
 void VekDialogAgent::AcceptOnNotify(VekCommand* source, const char* notificationClass) {
-  if (notificationClass) _accepted.push_back({source, nullptr, notificationClass});
+  AddAnalyseNotificationCB(source, notificationClass, static_cast<VekCommandMethod>(&VekDialogAgent::OnAccepted),
+                           nullptr);
 }
 
 void VekDialogAgent::IgnoreOnNotify(VekCommand* source, VekNotification* notification) {
-  std::erase_if(_accepted, [&](const Accepted& a) { return a.source == source && a.notification == notification; });
+  RemoveAnalyseNotificationCB(source, notification);
 }
 
 void VekDialogAgent::IgnoreOnNotify(VekCommand* source, const char* notificationClass) {
-  if (!notificationClass) return;
-  std::erase_if(_accepted, [&](const Accepted& a) {
-    return a.source == source && !a.notification && a.notificationClass == notificationClass;
-  });
+  RemoveAnalyseNotificationCB(source, notificationClass);
 }
 
-int VekDialogAgent::Accepts(VekCommand* sender, VekNotification* notification) const {
-  return std::any_of(_accepted.begin(), _accepted.end(), [&](const Accepted& a) {
-    if (a.source && a.source != sender) return false;
-    return a.notification ? a.notification == notification : notification->IsAKindOf(a.notificationClass.c_str()) != 0;
-  });
-}
-
-int VekDialogAgent::WouldValue(VekCommand* sender, VekNotification* notification) const {
-  return notification && IsActivated() && !_outputSet && Accepts(sender, notification);
-}
-
-void VekDialogAgent::Value() {
+void VekDialogAgent::OnAccepted(VekCommand*, VekNotification*, VekCommandClientData) {
+  if (!IsActivated() || _outputSet) return;
   _outputSet = 1;
   ++_valuations;
   VekCommand* father = GetFather();
   if (father && father->IsAKindOf("VekStateCommand")) static_cast<VekStateCommand*>(father)->AgentValued(this);
 }
 
-VekNotifPropagation VekDialogAgent::AnalyseNotification(VekCommand* sender, VekNotification* notification) {
-  if (WouldValue(sender, notification)) {
-    Value();
-    return VekNotifDontTransmitToFather;
-  }
-  return VekCommand::AnalyseNotification(sender, notification);
-}
-
 VekVidDialogAgent::VekVidDialogAgent(const VekString& name, unsigned long long behaviour)
     : VekDialogAgent(name, behaviour) {}
 
-HRESULT VekVidDialogAgent::AcceptOnEvent(VekCommand* source, VekSYPEvent* event, int flag) {
+HRESULT VekVidDialogAgent::AcceptOnEvent(VekCommand* source, VekSYPEvent* event, int) {
   if (!event) return E_FAIL;
-  _events.push_back({source, event, flag});
+  AddAnalyseNotificationCB(source, "VekDegVidNotification",
+                           static_cast<VekCommandMethod>(&VekVidDialogAgent::OnWidgetEvent), event);
   return S_OK;
 }
 
-int VekVidDialogAgent::Accepts(VekCommand* sender, VekNotification* notification) const {
-  if (notification->IsAKindOf("VekDegVidNotification")) {
-    VekSYPEvent* event = static_cast<VekDegVidNotification*>(notification)->GetEvent();
-    for (const Accepted& a : _events)
-      if ((!a.source || a.source == sender) && a.event == event) return 1;
-  }
-  return VekDialogAgent::Accepts(sender, notification);
+void VekVidDialogAgent::OnWidgetEvent(VekCommand* sender, VekNotification* notification, VekCommandClientData event) {
+  if (static_cast<VekDegVidNotification*>(notification)->GetEvent() == event) OnAccepted(sender, notification, event);
 }
 
 // ---- state command
@@ -297,8 +273,9 @@ VekNotifPropagation VekStateCommand::AnalyseNotification(VekCommand* sender, Vek
   bool valued = false;
   for (int i = 1; _current && notification && i <= _current->GetAgentCount(); ++i) {
     VekDialogAgent* a = _current->GetAgent(i);
-    if (a->WouldValue(sender, notification)) {
-      a->Value();  // may move the dialog on
+    int before = a->GetValuationCount();
+    a->AnalyseNotification(sender, notification);  // a valuation may move the dialog on
+    if (a->GetValuationCount() != before) {
       valued = true;
       break;
     }
