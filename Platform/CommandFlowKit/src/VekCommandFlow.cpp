@@ -66,14 +66,12 @@ private:
 
 class MethodActionImpl : public VekDiaAction {
 public:
-  MethodActionImpl(VekActionMethod method, VekActionMethod undo, VekActionMethod redo, void* data)
-      : _method(method), _undo(undo), _redo(redo), _data(data) {}
+  // Undo and redo are not kept: the stand-in has no undo.
+  MethodActionImpl(VekActionMethod method, void* data) : _method(method), _data(data) {}
   int Execute(VekStateCommand* c) override { return c && _method ? (c->*_method)(_data) : 0; }
 
 private:
   VekActionMethod _method;
-  VekActionMethod _undo;  // recorded: the stand-in has no undo
-  VekActionMethod _redo;
   void* _data;
 };
 
@@ -248,9 +246,8 @@ VekDialogTransition* VekStateCommand::AddTransition(VekDialogState* from, VekDia
   return t;
 }
 
-VekDiaAction* VekStateCommand::Action(VekActionMethod method, VekActionMethod undo, VekActionMethod redo,
-                                      void* data) {
-  return Own(new (std::nothrow) MethodActionImpl(method, undo, redo, data));
+VekDiaAction* VekStateCommand::Action(VekActionMethod method, VekActionMethod, VekActionMethod, void* data) {
+  return Own(new (std::nothrow) MethodActionImpl(method, data));
 }
 
 VekDiaAction* VekStateCommand::AndAction(VekDiaAction* first, VekDiaAction* second) {
