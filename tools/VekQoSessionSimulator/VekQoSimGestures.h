@@ -3,9 +3,9 @@
 // a host command that fathers the recognizers a script names and traces every
 // notification they send it, and the recognizers by their script names.
 //
-// Gesture kinds are registered like verbs (VEKQO_SIM_GESTURE_KIND below), so
-// that a `gesture NAME KIND ...` line can make a recognizer of any kind that
-// some file of the simulator knows.
+// Gesture kinds are registered like verbs, each by a static
+// VekQoSimGestureKindRegistration in the file that knows the kind, so that a
+// `gesture NAME KIND ...` line can make a recognizer of any of them.
 #include <map>
 #include <string>
 #include <vector>
