@@ -46,7 +46,8 @@ void VekVisuAnimation::Advance(long long now) {
   if (_ended) return;
   WakeUp();
   const double elapsed = static_cast<double>(now - _startTime);
-  const double total = static_cast<double>(_duration) * 1000.0;
+  // In float, as given: 0.3 s is then 300 ms, not a hair more.
+  const double total = static_cast<double>(_duration * 1000.0f);
   _progress = total > 0.0 && elapsed < total ? static_cast<float>(std::max(0.0, 100.0 * elapsed / total)) : 100.0f;
   const bool last = _progress >= 100.0f;
   GoToStep();
