@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "../../VekQoBase.m/tests/VekImmersiveSessionControllerTestPeer.h"
 #include "IVDeviceHandleEvents.h"
 #include "IVSUIEvents.h"
-#include "Vek3DViewer.h"
 #include "VekApplication.h"
 #include "VekFrmLayout.h"
 #include "VekFrmWindow.h"
 #include "VekIVVIDDisplayer.h"
-#include "VekImmersiveSessionController.h"
+#include "VekQoLinkedRig.h"
 #include "VekQoTestWatch.h"
 #include "VekV3DGPEmbeddedVid.h"
 #include "VekVidCtlViewer.h"
-#include "VekXrSimRig.h"
 
 namespace {
 
@@ -20,21 +17,18 @@ VekMathTransformation Translation(double x, double y, double z) {
   return VekMathTransformation(VekMathVector(x, y, z));
 }
 
-// A linked session in the current window's viewer, and a displayer.
+// A linked session shown in the current window's viewer, and a displayer.
 struct DisplayerTest : testing::Test {
-  VekApplication app;
-  long live = 0;
-  VekXrSimRig rig;
-  VekImmersiveSessionController* controller = VekImmersiveSessionController::GetInstance(1);
-  Vek3DViewer* viewer = new Vek3DViewer();
+  VekQoLinkedRig linked;
+  VekApplication& app = *linked.app;
+  VekXrSimRig& rig = linked.rig;
+  VekViewer* viewer = linked.viewer;
   VekFrmLayout* frame = VekFrmLayout::CreateCurrentWithViewer(viewer);
+  long live = 0;
   VekIVVIDDisplayer* displayer = nullptr;
   VekVidWidget* widget = Widget(200, 100);
 
   DisplayerTest() {
-    rig.ConnectHeadsetAndControllers();
-    rig.Scenario()->Activate(viewer);
-    VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, rig.Handle());
     IVDeviceHandleEvents::IVDeviceTrackerUpdated();  // events live for the process: made before the count
     IVSUIEvents::SUIEntityUpdated();
     live = VekBaseUnknown::LiveObjectCount();
@@ -45,11 +39,8 @@ struct DisplayerTest : testing::Test {
     displayer->RequestDelayedDestruction();
     app.RunIdle();
     EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live - 1);  // the test's widget was counted too
-    VekImmersiveSessionControllerTestPeer::ReleaseDeviceHandle(controller);
-    rig.Scenario()->Deactivate();
     VekFrmLayout::SetCurrentLayout(nullptr);
     frame->Release();
-    viewer->Release();
   }
   static VekVidWidget* Widget(float w, float h) {
     auto* widget = new VekVidWidget();
@@ -193,6 +184,7 @@ TEST_F(DisplayerTest, EmbeddingInTheWorldAndASecondOneRefused) {
 }
 
 TEST_F(DisplayerTest, AnchoredWidgetFollowsItsTrackerOnlyAndReAnchoringTakesTheNewOne) {
+  const int handlers = rig.Handle()->HandlerCount(IVDeviceHandleEvents::IVDeviceTrackerUpdated());
   rig.SetPose(1, Translation(1, 0, 0));
   EXPECT_EQ(displayer->AnchorToTracker(1, widget, Translation(0, 0, 0.5)), S_OK);
   EXPECT_EQ(Placed(), VekMathPoint(1, 0, 0.5));
@@ -210,7 +202,7 @@ TEST_F(DisplayerTest, AnchoredWidgetFollowsItsTrackerOnlyAndReAnchoringTakesTheN
   EXPECT_EQ(Placed(), VekMathPoint(3, 1, 0));
   rig.SetPose(1, Translation(7, 0, 0));
   EXPECT_EQ(Placed(), VekMathPoint(3, 1, 0));
-  EXPECT_EQ(rig.Handle()->HandlerCount(IVDeviceHandleEvents::IVDeviceTrackerUpdated()), 1);
+  EXPECT_EQ(rig.Handle()->HandlerCount(IVDeviceHandleEvents::IVDeviceTrackerUpdated()), handlers + 1);  // once
   other->Release();
 }
 
