@@ -40,8 +40,7 @@ protected:
   void GoToStep() override;
 
 private:
-  unsigned char _flag1;
-  float _duration;
+  unsigned char _flag1;  // kept for the host; not read
   VekVizViewer* _viewer;
   unsigned char _started = 0;
   VekBaseUnknown* _target;

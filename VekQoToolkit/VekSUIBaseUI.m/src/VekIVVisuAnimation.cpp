@@ -13,14 +13,12 @@ VekIVVisuAnimation::VekIVVisuAnimation(VekBaseUnknown* target, StepFunction step
                                        float duration, unsigned char flag1, unsigned char)
     : VekVisuAnimation(duration, 0, 1, 0.0f, 1),
       _flag1(flag1),
-      _duration(duration),
       _viewer(viewer),
       _target(target),
       _StepFuncPtr(step) {}
 
 VekIVVisuAnimation::~VekIVVisuAnimation() {
   _flag1 = 0;
-  _duration = 0.0f;
   _viewer = nullptr;
   _target = nullptr;
   _StepFuncPtr = nullptr;
