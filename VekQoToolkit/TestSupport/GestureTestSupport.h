@@ -92,3 +92,18 @@ inline VekImmersiveNotificationRouter* Router() {
   return router;
 }
 
+
+// "notification IVGestureBeganNotification" -> "Began"; other entries as they are.
+inline std::string ShortEntry(const std::string& entry) {
+  const std::string head = "notification IVGesture", tail = "Notification";
+  if (entry.rfind(head, 0) != 0 || entry.size() < head.size() + tail.size()) return entry;
+  return entry.substr(head.size(), entry.size() - head.size() - tail.size());
+}
+
+// The log's entries, shortened and joined by blanks, then emptied.
+inline std::string TakeLog(GestureLog& log) {
+  std::string joined;
+  for (const std::string& e : log) joined += (joined.empty() ? "" : " ") + ShortEntry(e);
+  log.clear();
+  return joined;
+}
