@@ -20,7 +20,8 @@ inline VekMathAxis VekQoFrameAxis(const VekMathPoint& origin, const VekQoGeometr
   return VekMathAxis(origin, f.unit[0], f.unit[1], f.unit[2]);
 }
 
-// Equality of one coordinate under the default tolerance, relative to x: |x - y| < (|x| + e) f.
+// Equality of one coordinate, relative to x: |x - y| < (|x| + e) f, with e the default
+// tolerance's length and f its angle tolerance (a pure number).
 bool VekQoNearlyEqual(double x, double y);
 
 // The corner nearest to p (the first of equally near ones).

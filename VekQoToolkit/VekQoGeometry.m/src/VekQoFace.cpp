@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VekMathLine.h"
 #include "VekMathPlane.h"
+#include "VekTolerance.h"
 #include "VekQoGeometryFrame.h"
 #include "VekQoMathServices.h"
 
@@ -170,8 +172,11 @@ unsigned char VekQoFace::Intersect(const VekMathPoint& origin, const VekMathVect
                                    VekMathVector& normal) const {
   const double lu = _u.Norm(), lv = _v.Norm();
   if (!(lu > 0.0) || !(lv > 0.0)) return 0;
-  VekMathPoint p;
-  if (!VekQoFacePlaneCrossing(VekMathPlane(_c, _u, _v), origin, direction, p)) return 0;
+  // A line parallel to the face, or lying in it, does not cross it.
+  const VekMathLine line(origin, direction);
+  double w = 0.0;
+  if (VekMathPlane(_c, _u, _v).Intersect(line, VekGetDefaultTolerance().EpsgForLengthTest(), w) != 1) return 0;
+  const VekMathPoint p = line.EvalPoint(w);
   VekMathVector un = _u, vn = _v;
   un.Normalize();
   vn.Normalize();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "VekTolerance.h"
+
 namespace {
 // A unit vector perpendicular to the unit vector d.
 VekMathVector AnyPerpendicular(const VekMathVector& d) {
@@ -48,4 +50,9 @@ VekMathPoint VekQoClosestCorner(const VekListVal<VekMathPoint>& corners, const V
   for (int i = 2; i <= corners.Size(); ++i)
     if ((p - corners[i]).Norm() < (p - corners[best]).Norm()) best = i;
   return corners[best];
+}
+
+bool VekQoNearlyEqual(double x, double y) {
+  const VekTolerance& tolerance = VekGetDefaultTolerance();
+  return std::fabs(x - y) < (std::fabs(x) + tolerance.EpsgForLengthTest()) * tolerance.EpsForAngleTest();
 }

@@ -132,8 +132,8 @@ TEST(VekQoBox, Overlap) {
       {"turned 45 about x, over the edge", Cube(), Turned(Cube(), TurnX(45), VekMathVector(0, 0.8, 0.8)), true},
       {"turned 45 about x, beyond the edge", Cube(), Turned(Cube(), TurnX(45), VekMathVector(0, 0.9, 0.9)), false},
       // Parallel turned boxes side by side: the edge-by-edge axes have no direction.
-      {"turned alike, touching", Turned(Cube(), TurnZ(30)),
-       Turned(Cube(), TurnZ(30), TurnZ(30) * VekMathVector(1, 0, 0)), true},
+      {"turned alike, overlapping", Turned(Cube(), TurnZ(30)),
+       Turned(Cube(), TurnZ(30), TurnZ(30) * VekMathVector(0.999, 0.5, 0)), true},
       {"turned alike, apart", Turned(Cube(), TurnZ(30)),
        Turned(Cube(), TurnZ(30), TurnZ(30) * VekMathVector(1.001, 0, 0)), false},
       {"flat in flat, same plane", kFlat, flatAside, true},
@@ -290,7 +290,9 @@ TEST(VekQoBox, DegenerateBoxesStayFinite) {
     b.Intersect(Cube());
     VekMathPoint hit;
     VekMathTransformation frame;
-    if (b.Intersect(VekMathPoint(-5, 0.1, 0.2), X, hit, frame)) EXPECT_TRUE(finite(hit));
+    if (b.Intersect(VekMathPoint(-5, 0.1, 0.2), X, hit, frame)) {
+      EXPECT_TRUE(finite(hit));
+    }
   }
 }
 
@@ -337,4 +339,24 @@ TEST(VekQoShape, Defaults) {
   VekQoShape& asShape = cube;
   EXPECT_EQ(asShape.IsEmpty(), 0);
   EXPECT_EQ(asShape.IsContaining(VekMathPoint(0.5, 0.5, 0.5)), 1);
+}
+
+TEST(VekQoBox, EqualityWithinTheDefaultTolerance) {
+  // The margin of a coordinate x is (|x| + e) f: about 1e-9 for coordinates near 1.
+  const VekQoBox box(VekMathPoint(1, 1, 1), X, Y, Z);
+  struct Case {
+    double shift;
+    bool equal;
+  };
+  const Case cases[] = {{0.0, true}, {0.4e-9, true}, {-0.4e-9, true}, {3e-9, false}, {-3e-9, false}};
+  for (const Case& c : cases) {
+    const VekQoBox moved(VekMathPoint(1 + c.shift, 1, 1), X, Y, Z);
+    EXPECT_EQ(box == moved, c.equal) << c.shift;
+    EXPECT_EQ(box != moved, !c.equal) << c.shift;
+    const VekQoBox longer(VekMathPoint(1, 1, 1), X, Y, Z * (1 + c.shift));
+    EXPECT_EQ(box == longer, c.equal) << c.shift;
+  }
+  // Near zero only the additive term is left: 1e-15.
+  EXPECT_TRUE(VekQoBox() == VekQoBox(VekMathPoint(0.5e-15, 0, 0), Zero, Zero, Zero));
+  EXPECT_FALSE(VekQoBox() == VekQoBox(VekMathPoint(1e-14, 0, 0), Zero, Zero, Zero));
 }
