@@ -59,7 +59,6 @@ protected:
   HRESULT RegisterCurrGestureData();
   HRESULT RegisterHandLocation(VekMathTransformation& pose, long long& time);
   void ResetHandLocationList() { _gestureData.RemoveAll(); }
-  unsigned char Dragging() const { return _dragging; }
 
 private:
   void OnButtonStateChangedInternal(unsigned int state);

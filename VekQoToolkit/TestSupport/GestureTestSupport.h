@@ -107,3 +107,12 @@ inline std::string TakeLog(GestureLog& log) {
   log.clear();
   return joined;
 }
+
+// Only the notifications of the log, shortened and joined; the log is emptied.
+inline std::string TakeNotifications(GestureLog& log) {
+  GestureLog kept;
+  for (const std::string& e : log)
+    if (e.rfind("notification ", 0) == 0) kept.push_back(e);
+  log.clear();
+  return TakeLog(kept);
+}

@@ -4,6 +4,11 @@
 // its scenario active in a viewer, the session controller holding the rig's
 // device handle and the router registered on it. Button presses, axes and
 // poses given to `rig` reach the registered recognizers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GestureTestSupport.h"
 #include "IVISUIScenarioMultipipe.h"
 #include "VekApplication.h"
 #include "VekImmersiveNotificationRouter.h"
@@ -45,5 +50,37 @@ struct VekQoLinkedRig {
   }
   void Pose(unsigned int tracker, double x, double y, double z) {
     rig.SetPose(tracker, VekMathTransformation(VekMathVector(x, y, z)));
+  }
+};
+
+// Recognizers on the linked rig with a logging father of class F: each made
+// one is registered and activated with the router and released at the end.
+template <class F>
+struct LinkedGestureTest : testing::Test {
+  VekQoLinkedRig linked;
+  GestureLog log;
+  F* father = new F(&log);
+  std::vector<VekIVGestureRecognizer*> made;
+
+  ~LinkedGestureTest() override {
+    for (VekIVGestureRecognizer* r : made) r->Release();
+    linked.app->RunIdle();
+    father->Release();
+  }
+  template <class R>
+  R* Make() {
+    return Adopt(new R(father));
+  }
+  // Registers, activates and keeps a recognizer made by the test.
+  template <class R>
+  R* Adopt(R* r) {
+    linked.router->AddGestureRecognizer(r, 1);
+    made.push_back(r);
+    return r;
+  }
+  // Gives a recognizer back before the test ends.
+  void Drop(VekIVGestureRecognizer* r) {
+    std::erase(made, r);
+    r->Release();
   }
 };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <vector>
 
 #include "GestureTestSupport.h"
 #include "VekIVButtonClickGestureRecognizer.h"
@@ -50,43 +49,16 @@ public:
   VekIVButtonPressGestureRecognizer* press = nullptr;
 };
 
-struct ButtonTest : testing::Test {
-  VekQoLinkedRig linked;
-  GestureLog log;
-  RatioFather* father = new RatioFather(&log);
-
-  std::vector<VekIVGestureRecognizer*> made;
-
-  ~ButtonTest() override {
-    for (VekIVGestureRecognizer* r : made) r->Release();
-    linked.app->RunIdle();
-    father->Release();
-  }
-  // A recognizer of the trigger, registered and activated with the router.
+struct ButtonTest : LinkedGestureTest<RatioFather> {
+  // A recognizer of the trigger (or of `button`).
   template <class R>
   R* Make(unsigned int button = kTrigger) {
     R* r = new R(father);
     r->SetTriggerAtomicID(button);
-    linked.router->AddGestureRecognizer(r, 1);
-    made.push_back(r);
-    return r;
-  }
-  // Gives a recognizer back before the test ends.
-  void Drop(VekIVGestureRecognizer* r) {
-    std::erase(made, r);
-    r->Release();
+    return Adopt(r);
   }
   std::string Taken() { return TakeLog(log); }
 };
-
-// Notifications only (the ratio lines are for the press recognizer's tests).
-std::string States(GestureLog& log) {
-  GestureLog kept;
-  for (const std::string& e : log)
-    if (e.rfind("notification", 0) == 0) kept.push_back(e);
-  log.clear();
-  return TakeLog(kept);
-}
 
 }  // namespace
 
@@ -144,7 +116,7 @@ TEST_F(ButtonTest, ClickAndHoldByReleaseTime) {
       linked.Wait(row.heldMs);
       EXPECT_EQ(r->State(), click ? row.clickBeforeRelease : row.holdBeforeRelease);
       linked.rig.ReleaseButton(kTrigger);
-      EXPECT_EQ(States(log), click ? row.click : row.hold) << (click ? "click" : "hold");
+      EXPECT_EQ(TakeNotifications(log), click ? row.click : row.hold) << (click ? "click" : "hold");
       if (!click) {
         // A short hold ends Failed before Possible: nothing is sent for Failed.
         EXPECT_EQ(r->State(), IVGestureRecognizerStatePossible);
@@ -152,7 +124,7 @@ TEST_F(ButtonTest, ClickAndHoldByReleaseTime) {
       Watch watch(r);
       Drop(r);
       linked.Wait(1000);  // nothing left running, and the router has destroyed it
-      EXPECT_EQ(States(log), "");
+      EXPECT_EQ(TakeNotifications(log), "");
       EXPECT_FALSE(watch.Alive());
     }
   }
@@ -163,7 +135,7 @@ TEST_F(ButtonTest, PressAndReleaseRecognizers) {
   linked.rig.PressButton(kTrigger);
   linked.Wait(600);
   linked.rig.ReleaseButton(kTrigger);
-  EXPECT_EQ(States(log), "Recognized");
+  EXPECT_EQ(TakeNotifications(log), "Recognized");
 }
 
 TEST_F(ButtonTest, ReleaseRecognizerOnlyAtTheRelease) {
@@ -171,9 +143,9 @@ TEST_F(ButtonTest, ReleaseRecognizerOnlyAtTheRelease) {
   linked.rig.PressButton(kTrigger);
   linked.Wait(700);
   linked.rig.SetAxis(kTriggerAxis, 0.5);
-  EXPECT_EQ(States(log), "");
+  EXPECT_EQ(TakeNotifications(log), "");
   linked.rig.ReleaseButton(kTrigger);
-  EXPECT_EQ(States(log), "Recognized");
+  EXPECT_EQ(TakeNotifications(log), "Recognized");
   EXPECT_EQ(r->State(), IVGestureRecognizerStateRecognized);
 }
 
@@ -181,12 +153,11 @@ TEST_F(ButtonTest, AButtonAlreadyDownAtActivationIsAPress) {
   linked.rig.PressButton(kTrigger);
   auto* r = new VekIVButtonClickGestureRecognizer(father);
   r->SetTriggerAtomicID(kTrigger);
-  linked.router->AddGestureRecognizer(r, 1);
-  made.push_back(r);
-  EXPECT_EQ(States(log), "Possible");
+  Adopt(r);
+  EXPECT_EQ(TakeNotifications(log), "Possible");
   linked.Wait(100);
   linked.rig.ReleaseButton(kTrigger);
-  EXPECT_EQ(States(log), "Recognized Possible");
+  EXPECT_EQ(TakeNotifications(log), "Recognized Possible");
 }
 
 TEST_F(ButtonTest, OnlyEdgesOfItsOwnButtonCount) {
@@ -195,11 +166,11 @@ TEST_F(ButtonTest, OnlyEdgesOfItsOwnButtonCount) {
   linked.rig.PressButton(kTrigger);
   linked.rig.PressButton(kTrigger);  // the same state again: no step
   linked.rig.PressButton(12);        // another button
-  EXPECT_EQ(States(log), "Possible");
+  EXPECT_EQ(TakeNotifications(log), "Possible");
   linked.Wait(100);
   linked.rig.ReleaseButton(kTrigger);
   linked.rig.ReleaseButton(kTrigger);
-  EXPECT_EQ(States(log), "Recognized Possible");
+  EXPECT_EQ(TakeNotifications(log), "Recognized Possible");
 }
 
 TEST_F(ButtonTest, AReleaseWithoutAnAcceptedPressRunsNoStep) {
@@ -218,12 +189,12 @@ TEST_F(ButtonTest, DeactivationStopsTheCountdownAndForgetsThePress) {
   VekIVButtonClickGestureRecognizer* click = Make<VekIVButtonClickGestureRecognizer>();
   VekIVButtonHoldGestureRecognizer* hold = Make<VekIVButtonHoldGestureRecognizer>();
   linked.rig.PressButton(kTrigger);
-  EXPECT_EQ(States(log), "Possible Possible");
+  EXPECT_EQ(TakeNotifications(log), "Possible Possible");
   linked.Wait(200);
   click->Desactivate();
   hold->Desactivate();
   linked.Wait(400);  // past the hold time: nothing fires on the inactive recognizers
-  EXPECT_EQ(States(log), "");
+  EXPECT_EQ(TakeNotifications(log), "");
   EXPECT_EQ(click->State(), IVGestureRecognizerStatePossible);
   EXPECT_EQ(hold->State(), IVGestureRecognizerStatePossible);
   linked.rig.ReleaseButton(kTrigger);
@@ -233,7 +204,7 @@ TEST_F(ButtonTest, DeactivationStopsTheCountdownAndForgetsThePress) {
   linked.rig.PressButton(kTrigger);
   linked.Wait(100);
   linked.rig.ReleaseButton(kTrigger);
-  EXPECT_EQ(States(log), "Possible Possible Recognized Possible Possible");
+  EXPECT_EQ(TakeNotifications(log), "Possible Possible Recognized Possible Possible");
 }
 
 TEST_F(ButtonTest, RatioAroundEachSqueezeNotification) {
