@@ -12,7 +12,13 @@ namespace {
 // parallel edges: it has no direction and separates nothing.
 constexpr double kParallelAxis = 1e-12;
 
-VekMathVector Scaled(const VekMathVector& v, double f) { return v * f; }
+// C, U, V, W: the twelve coordinates that equality compares.
+void Coordinates(const VekQoBox& box, double out[12]) {
+  box.Corner().GetCoord(out);
+  box.U().GetCoord(out + 3);
+  box.V().GetCoord(out + 6);
+  box.W().GetCoord(out + 9);
+}
 }  // namespace
 
 VekQoBox::VekQoBox(const VekQoBox& other)
@@ -37,16 +43,8 @@ VekQoBox& VekQoBox::operator=(const VekQoBox& other) {
 
 bool VekQoBox::operator==(const VekQoBox& other) const {
   double a[12], b[12];
-  const VekQoBox* boxes[2] = {this, &other};
-  double* out[2] = {a, b};
-  for (int k = 0; k < 2; ++k) {
-    double* o = out[k];
-    const VekQoBox& x = *boxes[k];
-    o[0] = x._c.GetX(), o[1] = x._c.GetY(), o[2] = x._c.GetZ();
-    x._u.GetCoord(o + 3);
-    x._v.GetCoord(o + 6);
-    x._w.GetCoord(o + 9);
-  }
+  Coordinates(*this, a);
+  Coordinates(other, b);
   for (int i = 0; i < 12; ++i)
     if (!VekQoNearlyEqual(a[i], b[i])) return false;
   return true;
@@ -81,11 +79,11 @@ HRESULT VekQoBox::Set(const double& xmin, const double& ymin, const double& zmin
                       const double& ymax, const double& zmax) {
   const VekQoGeometryFrame f = VekQoMakeGeometryFrame(_u, _v, _w);
   if (xmin != 0.0 || ymin != 0.0 || zmin != 0.0)
-    _c = _c + Scaled(f.unit[0], xmin) + Scaled(f.unit[1], ymin) + Scaled(f.unit[2], zmin);
+    _c = _c + f.unit[0] * xmin + f.unit[1] * ymin + f.unit[2] * zmin;
   const double mins[3] = {xmin, ymin, zmin}, maxs[3] = {xmax, ymax, zmax};
   VekMathVector* edges[3] = {&_u, &_v, &_w};
   for (int i = 0; i < 3; ++i)
-    if (!(maxs[i] == f.length[i] && mins[i] == 0.0)) *edges[i] = Scaled(f.unit[i], maxs[i] - mins[i]);
+    if (!(maxs[i] == f.length[i] && mins[i] == 0.0)) *edges[i] = f.unit[i] * (maxs[i] - mins[i]);
   return S_OK;
 }
 
@@ -101,7 +99,7 @@ HRESULT VekQoBox::Get(VekListVal<VekMathPoint>& corners) const {
   return S_OK;
 }
 
-VekMathPoint VekQoBox::Center() const { return _c + Scaled(_u + _v + _w, 0.5); }
+VekMathPoint VekQoBox::Center() const { return _c + (_u + _v + _w) * 0.5; }
 
 double VekQoBox::BoundingSphereRadius() const { return (_u + _v + _w).Norm() / 2.0; }
 
@@ -155,7 +153,7 @@ HRESULT VekQoBox::Substract(const VekQoBox& other) {
 }
 
 HRESULT VekQoBox::ScaleFromCenter(const double& su, const double& sv, const double& sw) {
-  _c = _c - Scaled(Scaled(_u, su - 1) + Scaled(_v, sv - 1) + Scaled(_w, sw - 1), 0.5);
+  _c = _c - (_u * (su - 1) + _v * (sv - 1) + _w * (sw - 1)) * 0.5;
   _u *= su;
   _v *= sv;
   _w *= sw;
@@ -190,7 +188,7 @@ HRESULT VekQoBox::SetPosition(const VekMathTransformation& t) {
   for (int i = 0; i < 3; ++i) {
     VekMathVector d = t * axes[i];
     d.Normalize();
-    *edges[i] = Scaled(d, lengths[i]);
+    *edges[i] = d * lengths[i];
   }
   _c = VekMathPoint() + t.GetVector();
   return S_OK;

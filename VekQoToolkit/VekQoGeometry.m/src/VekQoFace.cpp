@@ -24,11 +24,14 @@ VekQoFace& VekQoFace::operator=(const VekQoFace& other) {
 }
 
 bool VekQoFace::operator==(const VekQoFace& other) const {
-  double a[9] = {_c.GetX(), _c.GetY(), _c.GetZ()}, b[9] = {other._c.GetX(), other._c.GetY(), other._c.GetZ()};
-  _u.GetCoord(a + 3);
-  _v.GetCoord(a + 6);
-  other._u.GetCoord(b + 3);
-  other._v.GetCoord(b + 6);
+  double a[9], b[9];
+  const VekQoFace* faces[2] = {this, &other};
+  double* out[2] = {a, b};
+  for (int k = 0; k < 2; ++k) {
+    faces[k]->_c.GetCoord(out[k]);
+    faces[k]->_u.GetCoord(out[k] + 3);
+    faces[k]->_v.GetCoord(out[k] + 6);
+  }
   for (int i = 0; i < 9; ++i)
     if (!VekQoNearlyEqual(a[i], b[i])) return false;
   return true;

@@ -5,13 +5,14 @@
 #include "VekTolerance.h"
 
 namespace {
-// A unit vector perpendicular to the unit vector d.
+// A unit vector perpendicular to the unit vector d: the world axis least along
+// d, with its part along d removed.
 VekMathVector AnyPerpendicular(const VekMathVector& d) {
   const double ax = std::fabs(d.GetX()), ay = std::fabs(d.GetY()), az = std::fabs(d.GetZ());
   const VekMathVector axis = (ax <= ay && ax <= az) ? VekMathVector(1, 0, 0)
                              : (ay <= az)           ? VekMathVector(0, 1, 0)
                                                     : VekMathVector(0, 0, 1);
-  VekMathVector p = d.Cross(axis);
+  VekMathVector p = axis - d * axis.Dot(d);
   p.Normalize();
   return p;
 }

@@ -360,3 +360,28 @@ TEST(VekQoBox, EqualityWithinTheDefaultTolerance) {
   EXPECT_TRUE(VekQoBox() == VekQoBox(VekMathPoint(0.5e-15, 0, 0), Zero, Zero, Zero));
   EXPECT_FALSE(VekQoBox() == VekQoBox(VekMathPoint(1e-14, 0, 0), Zero, Zero, Zero));
 }
+
+TEST(VekQoFace, AbsorbAndPlacement) {
+  // Only a face without extent is replaced; a segment is merged.
+  VekQoFace none;
+  const VekQoFace quad(VekMathPoint(1, 0, 0), X * 2, Y);
+  none.Absorb(quad);
+  EXPECT_TRUE(none == quad);
+  VekQoFace segment(VekMathPoint(0, 0, 0), X, Zero);
+  segment.Absorb(quad);
+  ExpectNear(segment.U(), X * 3);
+  ExpectNear(segment.V(), Y);
+  // The out-of-plane coordinate is ignored.
+  VekQoFace grown = quad;
+  grown.Absorb(VekMathPoint(1.5, 2, 5));
+  ExpectNear(grown.V(), Y * 2);
+  EXPECT_EQ(grown.U(), X * 2);
+  // Position carries K onto the unit normal; SetPosition of it gives the face back.
+  const VekMathTransformation p = quad.Position();
+  ExpectNear(p * Z, Z);
+  ExpectNear(p * X, X * 2);
+  VekQoFace placed(VekMathPoint(), Y * 2, Z);
+  placed.SetPosition(p);
+  EXPECT_TRUE(placed == quad);
+  ExpectNear(quad.Center(), VekMathPoint(2, 0.5, 0));
+}
