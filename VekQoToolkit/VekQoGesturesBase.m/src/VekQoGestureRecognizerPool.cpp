@@ -2,6 +2,7 @@
 
 #include "VekIVGestureRecognizer.h"
 #include "VekQoClassMacros.h"
+#include "VekQoNamedCommands.h"
 
 VekQoImplementClass(VekQoGestureRecognizerPool, 1, VekBaseUnknown, "VekNull")
 
@@ -24,44 +25,32 @@ VekQoGestureRecognizerPool::~VekQoGestureRecognizerPool() { RemoveAllGestures();
 
 void VekQoGestureRecognizerPool::CopyFrom(const VekQoGestureRecognizerPool& other) {
   _name = other._name;
-  _recognizers = other._recognizers;
-  for (auto& [key, recognizer] : _recognizers) recognizer->AddRef();
+  VekQoNamedCommands::CopyWithReferences(_recognizers, other._recognizers);
 }
 
 VekIVGestureRecognizer* VekQoGestureRecognizerPool::Gesture(const VekUnicodeString& name) {
-  auto it = _recognizers.find(name.ConvertToChar());
-  return it == _recognizers.end() ? nullptr : it->second;
+  return VekQoNamedCommands::Find(_recognizers, name);
 }
 
 bool VekQoGestureRecognizerPool::AddGesture(VekIVGestureRecognizer* recognizer) {
-  if (!recognizer) return false;
-  auto [it, inserted] = _recognizers.emplace(recognizer->GetName().Std(), recognizer);
-  if (!inserted) return false;
+  if (!VekQoNamedCommands::Insert(_recognizers, recognizer)) return false;
   recognizer->AddRef();
   return true;
 }
 
 bool VekQoGestureRecognizerPool::RemoveGesture(const VekUnicodeString& name) {
-  auto it = _recognizers.find(name.ConvertToChar());
-  if (it == _recognizers.end()) return false;
-  VekIVGestureRecognizer* listed = it->second;
-  _recognizers.erase(it);
+  VekIVGestureRecognizer* listed = VekQoNamedCommands::RemoveNamed(_recognizers, name);
+  if (!listed) return false;
   listed->Release();
   return true;
 }
 
 bool VekQoGestureRecognizerPool::RemoveGesture(VekIVGestureRecognizer* recognizer) {
-  if (!recognizer) return false;
-  auto it = _recognizers.find(recognizer->GetName().Std());
-  // Another recognizer of the same name is not this one's to remove.
-  if (it == _recognizers.end() || it->second != recognizer) return false;
-  _recognizers.erase(it);
+  if (!VekQoNamedCommands::RemoveListed(_recognizers, recognizer)) return false;
   recognizer->Release();
   return true;
 }
 
 void VekQoGestureRecognizerPool::RemoveAllGestures() {
-  std::map<std::string, VekIVGestureRecognizer*> listed;
-  listed.swap(_recognizers);
-  for (auto& [key, recognizer] : listed) recognizer->Release();
+  for (auto& [name, recognizer] : VekQoNamedCommands::TakeAll(_recognizers)) recognizer->Release();
 }

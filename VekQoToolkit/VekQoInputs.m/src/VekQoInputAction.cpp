@@ -6,6 +6,7 @@
 #include "VekQoClassMacros.h"
 #include "VekQoInputActionArgs.h"
 #include "VekQoInputBinding.h"
+#include "VekQoNamedCommands.h"
 
 VekQoImplementClass(VekQoInputAction, 1, VekQoCmd, "VekNull")
 
@@ -67,38 +68,27 @@ void VekQoInputAction::DispatchInputActionEvent(VekSYPEvent* event) {
 }
 
 HRESULT VekQoInputAction::AddInputBinding(VekQoInputBinding* binding) {
-  if (!binding) return E_FAIL;
-  if (!_bindings.emplace(binding->GetName().Std(), binding).second) return E_FAIL;
+  if (!VekQoNamedCommands::Insert(_bindings, binding)) return E_FAIL;
   return WillAddInputBinding(binding);
 }
 
 HRESULT VekQoInputAction::RemoveInputBinding(const VekUnicodeString& name) {
-  auto it = _bindings.find(name.ConvertToChar());
-  if (it == _bindings.end() || !it->second) return E_FAIL;
-  VekQoInputBinding* binding = it->second;
-  _bindings.erase(it);
-  return WillRemoveInputBinding(binding);
+  VekQoInputBinding* binding = VekQoNamedCommands::RemoveNamed(_bindings, name);
+  return binding ? WillRemoveInputBinding(binding) : E_FAIL;
 }
 
 HRESULT VekQoInputAction::RemoveInputBinding(VekQoInputBinding* binding) {
-  if (!binding) return E_FAIL;
-  auto it = _bindings.find(binding->GetName().Std());
-  // Another binding of the same name is not this one's to remove.
-  if (it == _bindings.end() || it->second != binding) return E_FAIL;
-  _bindings.erase(it);
+  if (!VekQoNamedCommands::RemoveListed(_bindings, binding)) return E_FAIL;
   return WillRemoveInputBinding(binding);
 }
 
 HRESULT VekQoInputAction::RemoveAllInputBindings() {
-  std::map<std::string, VekQoInputBinding*> bindings;
-  bindings.swap(_bindings);
-  for (auto& [name, binding] : bindings) WillRemoveInputBinding(binding);
+  for (auto& [name, binding] : VekQoNamedCommands::TakeAll(_bindings)) WillRemoveInputBinding(binding);
   return S_OK;
 }
 
 VekQoInputBinding* VekQoInputAction::InputBinding(const VekUnicodeString& name) {
-  auto it = _bindings.find(name.ConvertToChar());
-  return it == _bindings.end() ? nullptr : it->second;
+  return VekQoNamedCommands::Find(_bindings, name);
 }
 
 HRESULT VekQoInputAction::WillAddInputBinding(VekQoInputBinding* binding) {

@@ -4,6 +4,7 @@
 
 #include "VekQoClassMacros.h"
 #include "VekQoInputAction.h"
+#include "VekQoNamedCommands.h"
 
 VekQoImplementClass(VekQoInputActionMap, 1, VekBaseUnknown, "VekNull")
 
@@ -25,14 +26,11 @@ VekQoInputActionMap::~VekQoInputActionMap() { RemoveAllActions(); }
 
 void VekQoInputActionMap::CopyFrom(const VekQoInputActionMap& other) {
   _name = other._name;
-  _actions = other._actions;
-  for (auto& [key, action] : _actions)
-    if (action) action->AddRef();
+  VekQoNamedCommands::CopyWithReferences(_actions, other._actions);
 }
 
 HRESULT VekQoInputActionMap::AddAction(VekQoInputAction* action) {
-  if (!action) return E_FAIL;
-  if (!_actions.emplace(action->GetName().Std(), action).second) return E_FAIL;
+  if (!VekQoNamedCommands::Insert(_actions, action)) return E_FAIL;
   action->AddRef();
   return S_OK;
 }
@@ -53,33 +51,24 @@ HRESULT VekQoInputActionMap::AddAction(const VekUnicodeString& name, VekQoInputB
 }
 
 VekQoInputAction* VekQoInputActionMap::Action(const VekUnicodeString& name) {
-  auto it = _actions.find(name.ConvertToChar());
-  return it == _actions.end() ? nullptr : it->second;
+  return VekQoNamedCommands::Find(_actions, name);
 }
 
 HRESULT VekQoInputActionMap::RemoveAction(const VekUnicodeString& name) {
-  auto it = _actions.find(name.ConvertToChar());
-  if (it == _actions.end() || !it->second) return E_FAIL;
-  VekQoInputAction* action = it->second;
-  _actions.erase(it);
+  VekQoInputAction* action = VekQoNamedCommands::RemoveNamed(_actions, name);
+  if (!action) return E_FAIL;
   action->Release();
   return S_OK;
 }
 
 HRESULT VekQoInputActionMap::RemoveAction(VekQoInputAction* action) {
-  if (!action) return E_FAIL;
-  auto it = _actions.find(action->GetName().Std());
-  // Another action of the same name is not this one's to remove.
-  if (it == _actions.end() || it->second != action) return E_FAIL;
-  _actions.erase(it);
+  if (!VekQoNamedCommands::RemoveListed(_actions, action)) return E_FAIL;
   action->Release();
   return S_OK;
 }
 
 HRESULT VekQoInputActionMap::RemoveAllActions() {
-  std::map<std::string, VekQoInputAction*> actions;
-  actions.swap(_actions);
-  for (auto& [key, action] : actions)
+  for (auto& [name, action] : VekQoNamedCommands::TakeAll(_actions))
     if (action) action->Release();
   return S_OK;
 }
