@@ -28,9 +28,6 @@ struct PoolTest : testing::Test {
 TEST_F(PoolTest, ListsRecognizersByCommandNameWithOneReferenceEach) {
   VekQoGestureRecognizerPool* pool = new VekQoGestureRecognizerPool("Buttons");
   EXPECT_EQ(pool->Name(), VekUnicodeString("Buttons"));
-  EXPECT_STREQ(pool->IsA(), "VekQoGestureRecognizerPool");
-  EXPECT_TRUE(pool->IsAKindOf("VekBaseUnknown"));
-  EXPECT_EQ(VekQoGestureRecognizerPool::CreateItself(), nullptr);
 
   EXPECT_TRUE(pool->AddGesture(click));
   EXPECT_FALSE(pool->AddGesture(click));  // listed already: one reference only

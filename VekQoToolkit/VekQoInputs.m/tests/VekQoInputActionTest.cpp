@@ -2,6 +2,7 @@
 
 #include "InputTestSupport.h"
 #include "VekCheck.h"
+#include "VekQoInputActionMap.h"
 #include "VekQoTestWatch.h"
 
 namespace {
@@ -57,11 +58,33 @@ const GestureCase kTable[] = {
 
 }  // namespace
 
+TEST(InputClasses, MetaclassesFollowTheToolkitPattern) {
+  struct ClassCase {
+    VekMetaClass* meta;
+    VekBaseUnknown* (*createItself)();
+    const char* name;
+    const char* base;
+  };
+#define CLASS_CASE(cls, base) {cls::MetaObject(), &cls::CreateItself, #cls, #base}
+  const ClassCase cases[] = {
+      CLASS_CASE(VekQoInputAction, VekQoCmd),
+      CLASS_CASE(VekQoInputActionArgs, VekSYPEventArgs),
+      CLASS_CASE(VekQoInputBinding, VekQoCmd),
+      CLASS_CASE(VekQoGestureInputBinding, VekQoInputBinding),
+      CLASS_CASE(VekQoInputActionMap, VekBaseUnknown),
+  };
+#undef CLASS_CASE
+  for (const ClassCase& c : cases) {
+    ASSERT_NE(c.meta, nullptr) << c.name;
+    EXPECT_STREQ(c.meta->GetName(), c.name);
+    EXPECT_EQ(c.meta->GetKind(), 1) << c.name;
+    EXPECT_STREQ(c.meta->GetBase()->GetName(), c.base) << c.name;
+    EXPECT_STREQ(c.meta->GetFramework(), "VekQoToolkit") << c.name;
+    EXPECT_EQ(c.createItself(), nullptr) << c.name;
+  }
+}
+
 TEST_F(InputTest, StartsEmptyAndNamed) {
-  EXPECT_STREQ(action->IsA(), "VekQoInputAction");
-  EXPECT_TRUE(action->IsAKindOf("VekQoCmd"));
-  EXPECT_TRUE(binding->IsAKindOf("VekQoInputBinding"));
-  EXPECT_EQ(VekQoGestureInputBinding::CreateItself(), nullptr);
   EXPECT_EQ(action->GetName(), "Select");
   EXPECT_EQ(action->GetFather(), nullptr);
   EXPECT_EQ(action->State(), VekQoInputAction::ActionStateNone);
