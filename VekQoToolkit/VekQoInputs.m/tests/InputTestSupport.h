@@ -1,23 +1,17 @@
 #pragma once
-// Test doubles of the input tests: a recognizer driven straight through its
-// states, a binding and an action that show their protected parts, and a
-// listener that logs the action events it hears, in arrival order.
+// Test doubles of the input tests: a binding and an action that show their
+// protected parts, and a listener that logs the action events it hears, in
+// arrival order. Recognizers driven straight through their states are the
+// gesture tests' TestRecognizer.
 #include <string>
 #include <vector>
 
-#include "VekApplication.h"
-#include "VekIVGestureRecognizer.h"
+#include "GestureTestSupport.h"
 #include "VekQoDictionary.h"
 #include "VekQoGestureInputBinding.h"
 #include "VekQoInputAction.h"
 #include "VekQoInputActionArgs.h"
 #include "VekSYPWRefMethEventHandler.h"
-
-class StateRecognizer : public VekIVGestureRecognizer {
-public:
-  explicit StateRecognizer(const char* name) : VekIVGestureRecognizer(nullptr, VekString(name)) {}
-  using VekIVGestureRecognizer::SetState;
-};
 
 class TestBinding : public VekQoGestureInputBinding {
 public:

@@ -62,7 +62,7 @@ TEST_F(MapTest, ActionsByNameAreUnique) {
 }
 
 TEST_F(MapTest, ABindingByActionNameMakesTheActionWhenMissing) {
-  StateRecognizer* recognizer = new StateRecognizer("ClickReco");
+  TestRecognizer* recognizer = new TestRecognizer(nullptr, "ClickReco");
   VekQoGestureInputBinding* click = new VekQoGestureInputBinding("Click", recognizer);
   EXPECT_EQ(map->AddAction("Select", click), S_OK);
   VekQoInputAction* select = map->Action("Select");

@@ -12,7 +12,7 @@ typedef std::vector<std::string> Log;
 // An action "Select" fed by the binding "Click" on the recognizer "ClickReco".
 struct InputTest : testing::Test {
   VekApplication* app = new VekApplication("App");
-  StateRecognizer* recognizer = new StateRecognizer("ClickReco");
+  TestRecognizer* recognizer = new TestRecognizer(nullptr, "ClickReco");
   TestAction* action = new TestAction("Select");
   TestBinding* binding = new TestBinding("Click", recognizer);
   ActionListener* listener = new ActionListener();
@@ -190,7 +190,7 @@ TEST_F(InputTest, DeactivatingTheBindingStopsTheEventsButNotTheAction) {
 }
 
 TEST_F(InputTest, TheLastEventOfAnyBindingWins) {
-  StateRecognizer* other = new StateRecognizer("HoldReco");
+  TestRecognizer* other = new TestRecognizer(nullptr, "HoldReco");
   TestBinding* second = new TestBinding("Hold", other);
   EXPECT_EQ(action->AddInputBinding(second), S_OK);
   other->SetState(IVGestureRecognizerStateBegan);
@@ -202,7 +202,7 @@ TEST_F(InputTest, TheLastEventOfAnyBindingWins) {
 }
 
 TEST_F(InputTest, BindingNamesAreUniqueInAnAction) {
-  StateRecognizer* other = new StateRecognizer("OtherReco");
+  TestRecognizer* other = new TestRecognizer(nullptr, "OtherReco");
   TestBinding* twin = new TestBinding("Click", other);
   EXPECT_EQ(action->AddInputBinding(twin), E_FAIL);
   EXPECT_EQ(action->AddInputBinding(binding), E_FAIL);
@@ -291,7 +291,7 @@ TEST_F(InputTest, RebindingTheSameRecognizerIsAlreadyMet) {
 }
 
 TEST_F(InputTest, AnotherRecognizerReplacesTheFirst) {
-  StateRecognizer* other = new StateRecognizer("OtherReco");
+  TestRecognizer* other = new TestRecognizer(nullptr, "OtherReco");
   VekIVGestureRecognizer* next = other;
   EXPECT_EQ(binding->AddGestureBinding(next), S_OK);
   EXPECT_EQ(binding->GetGesture(), other);
