@@ -4,6 +4,7 @@
 #include "VekIVButtonClickGestureRecognizer.h"
 #include "VekIVButtonHoldGestureRecognizer.h"
 #include "VekIVButtonPressGestureRecognizer.h"
+#include "VekIVSpatialPinchGestureRecognizer.h"
 #include "VekImmersiveServices.h"
 #include "VekQoLinkedRig.h"
 
@@ -11,38 +12,36 @@ namespace {
 
 typedef std::vector<std::string> Log;
 
-// The right trigger of a linked rig through one button recognizer and its
-// binding to the action "Select".
-struct ButtonInputTest : testing::Test {
-  VekQoLinkedRig linked;
+// Recognizers of a linked rig bound to the action "Select".
+struct RecognizerInputTest : LinkedGestureTest<TestFather> {
   const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
   VekQoInputAction* action = new VekQoInputAction("Select");
   ActionListener* listener = new ActionListener();
-  VekIVButtonGestureRecognizer* recognizer = nullptr;
 
-  ButtonInputTest() { listener->ListenToAll(action); }
-  ~ButtonInputTest() override {
-    if (recognizer) recognizer->Release();
+  RecognizerInputTest() { listener->ListenToAll(action); }
+  ~RecognizerInputTest() override {
     action->Release();
     linked.app->RunIdle();
     listener->Release();
   }
-  // A recognizer of class R on the trigger, active, bound to the action.
-  template <class R>
-  void Bind() {
-    recognizer = new R(nullptr);
-    recognizer->SetTriggerAtomicID(trigger);
-    recognizer->Activate();
+  void Bind(VekIVGestureRecognizer* recognizer) {
     VekQoGestureInputBinding* binding = new VekQoGestureInputBinding("Trigger", recognizer);
     action->AddInputBinding(binding);
     binding->Release();
+  }
+  // A registered, active button recognizer of class R on the right trigger, bound.
+  template <class R>
+  void BindButton() {
+    R* recognizer = Make<R>();
+    recognizer->SetTriggerAtomicID(trigger);
+    Bind(recognizer);
   }
 };
 
 }  // namespace
 
-TEST_F(ButtonInputTest, AClickIsPossiblePerformedPossible) {
-  Bind<VekIVButtonClickGestureRecognizer>();
+TEST_F(RecognizerInputTest, AClickIsPossiblePerformedPossible) {
+  BindButton<VekIVButtonClickGestureRecognizer>();
   linked.rig.PressButton(trigger);
   linked.Wait(100);
   linked.rig.ReleaseButton(trigger);
@@ -50,8 +49,8 @@ TEST_F(ButtonInputTest, AClickIsPossiblePerformedPossible) {
                                    "ActionPossibleEvent Select 1"}));
 }
 
-TEST_F(ButtonInputTest, AHoldBeginsOnTheClockAndEndsAtTheRelease) {
-  Bind<VekIVButtonHoldGestureRecognizer>();
+TEST_F(RecognizerInputTest, AHoldBeginsOnTheClockAndEndsAtTheRelease) {
+  BindButton<VekIVButtonHoldGestureRecognizer>();
   linked.rig.PressButton(trigger);
   EXPECT_EQ(listener->Take(), (Log{"ActionPossibleEvent Select 1"}));
   linked.Wait(VekIVButtonGestureRecognizer::HoldTime + 100);
@@ -60,12 +59,17 @@ TEST_F(ButtonInputTest, AHoldBeginsOnTheClockAndEndsAtTheRelease) {
   EXPECT_EQ(listener->Take(), (Log{"ActionEndedEvent Select 4", "ActionPossibleEvent Select 1"}));
 }
 
-TEST_F(ButtonInputTest, APressAndItsSqueezeGoThroughTheTable) {
-  Bind<VekIVButtonPressGestureRecognizer>();
+TEST_F(RecognizerInputTest, APressAndItsSqueezeBeginChangeAndEnd) {
+  BindButton<VekIVButtonPressGestureRecognizer>();
   linked.rig.PressButton(trigger);
-  linked.rig.SetAxis(VekImmersiveServices::RightTriggerAsAnalogID(), 0.3);
-  linked.rig.SetAxis(VekImmersiveServices::RightTriggerAsAnalogID(), 0.6);
-  linked.rig.SetAxis(VekImmersiveServices::RightTriggerAsAnalogID(), 0.0);
+  for (double squeeze : {0.3, 0.6, 0.0}) linked.rig.SetAxis(VekImmersiveServices::RightTriggerAsAnalogID(), squeeze);
   EXPECT_EQ(listener->Take(), (Log{"ActionPerformedEvent Select 3", "ActionBeganEvent Select 2",
                                    "ActionPerformedEvent Select 3", "ActionEndedEvent Select 4"}));
+}
+
+TEST_F(RecognizerInputTest, ATwoHandGestureLeftWithOneTriggerIsCancelled) {
+  Bind(Make<VekIVSpatialPinchGestureRecognizer>());
+  linked.rig.PressButton(trigger);
+  linked.rig.ReleaseButton(trigger);
+  EXPECT_EQ(listener->Take(), (Log{"ActionPossibleEvent Select 1", "ActionCancelledEvent Select 5"}));
 }
