@@ -73,7 +73,8 @@ HRESULT VekQoGestureInputBinding::BindGesture(VekIVGestureRecognizer* gesture) {
   auto addRecorded = &VekQoGestureInputBinding::AddSypEventHandler;
   for (const auto& b : bound) {
     if (!b.event) continue;
-    VekSYPEventHandler* handler = new (std::nothrow) VekSYPWRefMethEventHandler<VekQoGestureInputBinding>(this, b.method);
+    VekSYPEventHandler* handler =
+        new (std::nothrow) VekSYPWRefMethEventHandler<VekQoGestureInputBinding>(this, b.method);
     if (!handler) continue;
     // The recognizer's handler support keeps its own reference once registered.
     (gesture->*addRecorded)(b.event, GetImpl(), handler);
