@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Vek3DBagRep.h"
+#include "Vek4x4Matrix.h"
 #include "VekIVVIDDisplayer.h"
 #include "VekIVVisuAnimation.h"
 #include "VekQoSimVerbs.h"
@@ -111,20 +112,28 @@ private:
   std::pair<std::string, int> _arming;
 };
 
-// A host rep that glides one metre along X per animation, from where it stands.
+// A host rep that glides one metre along X per animation, from where it stands:
+// each step gives the bag rep its matrix, and the trace reads the rep's place back.
 class VekQoSimGlider : public VekBaseUnknown {
 public:
   explicit VekQoSimGlider(const std::string& name) : name(name), rep(new Vek3DBagRep()) {}
   ~VekQoSimGlider() override { rep->Release(); }
   void Step(float progress) {
-    position = VekMathPoint(from.GetX() + progress / 100.0, from.GetY(), from.GetZ());
+    rep->SetMatrix(Vek4x4Matrix(VekMathVectorf(1, 0, 0), VekMathVectorf(0, 1, 0), VekMathVectorf(0, 0, 1),
+                                VekMathVectorf(from.GetX() + progress / 100.0f, from.GetY(), from.GetZ())));
     char text[32];
     std::snprintf(text, sizeof text, "%g%%", static_cast<double>(progress));
-    VekQoSimTrace("animation: " + name + " at " + text + ", rep at " + Coords(position));
+    VekQoSimTrace("animation: " + name + " at " + text + ", rep at " + Coords(Place()));
+  }
+  // Where the rep stands: the image of the origin under its matrix.
+  VekMathPoint Place() const {
+    const Vek4x4Matrix* m = rep->GetMatrix();
+    const VekMathPointf p = m ? m->Apply(VekMathPointf()) : VekMathPointf();
+    return VekMathPoint(p.GetX(), p.GetY(), p.GetZ());
   }
   std::string name;
   Vek3DBagRep* rep;
-  VekMathPoint from, position;
+  VekMathPointf from;
   VekVisuAnimationWeakRef* running = nullptr;
 };
 
@@ -194,7 +203,9 @@ VEKQO_SIM_VERB(Animate, "animate", "animate NAME MILLISECONDS") {
   if (words.size() != 3 || !VekQoSimRead::Int(words[2], ms) || ms < 1) return false;
   VekQoSimGlider& glider = host.Get<VekQoSimAnimations>().Glider(words[1]);
   VekQoSimAnimations::Stop(glider);
-  glider.from = glider.position;
+  const VekMathPoint place = glider.Place();
+  glider.from = VekMathPointf(static_cast<float>(place.GetX()), static_cast<float>(place.GetY()),
+                              static_cast<float>(place.GetZ()));
   VekVizViewer* viewer = VekVizViewer::GetCurrentViewer();
   auto* animation = new (std::nothrow)
       VekIVVisuAnimation(VekUnicodeString(words[1]), &glider,
