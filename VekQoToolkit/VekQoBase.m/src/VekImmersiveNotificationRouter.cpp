@@ -162,7 +162,7 @@ HRESULT VekImmersiveNotificationRouter::RemoveGestureRecognizer(VekIVGestureReco
 
 int VekImmersiveNotificationRouter::IsDispatchTarget(VekIVGestureRecognizer* recognizer) const {
   if (!recognizer) return 0;
-  if (_queued.contains(recognizer)) return 0;
+  if (!_queued.empty() && _queued.contains(recognizer)) return 0;
   return recognizer->Activity() == 1 ? 1 : 0;
 }
 

@@ -32,12 +32,16 @@ void VekQoTickGroup::ExecuteTick(float dt) {
   for (std::size_t i = 0; i < _components.size(); ++i) {
     VekSysWeakRef* weak = _components[i];
     VekBaseUnknown* target = weak ? weak->GetComponent() : nullptr;
-    _components[i] = nullptr;
     if (!target) {
+      _components[i] = nullptr;
       if (weak) weak->Release();
       continue;
     }
-    _components[kept++] = weak;
+    if (kept != i) {
+      _components[kept] = weak;
+      _components[i] = nullptr;
+    }
+    ++kept;
     VekQoManipulatorComponent* component = static_cast<VekQoManipulatorComponent*>(target);
     // Kept alive for the time of its own Tick only.
     component->AddRef();
