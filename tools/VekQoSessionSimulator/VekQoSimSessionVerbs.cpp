@@ -1,10 +1,13 @@
 // The session verbs: launchers, the setup panel, the scenario, frames, time and the devices.
+#include <cstdio>
+
 #include "IVISUIScenarioMultipipe.h"
 #include "VekApplication.h"
 #include "VekFrmLayout.h"
 #include "VekFrmWindow.h"
 #include "VekMathTransformation.h"
 #include "VekQoARHeadsetSetupPanel.h"
+#include "VekQoMathServices.h"
 #include "VekQoSimVerbs.h"
 #include "VekXrSimRig.h"
 
@@ -65,15 +68,32 @@ VEKQO_SIM_VERB(Frames, "frames", "frames COUNT HERTZ") {
          host.Frames(count, hertz);
 }
 
-VEKQO_SIM_VERB(Pose, "pose", "pose head|right|left X Y Z") {
+namespace {
+// Three decimals, with no "-0.000".
+std::string Triple(double x, double y, double z) {
+  char text[96];
+  auto r = [](double v) { return std::round(v * 1000.0) / 1000.0 + 0.0; };
+  std::snprintf(text, sizeof text, "(%.3f, %.3f, %.3f)", r(x), r(y), r(z));
+  return text;
+}
+}  // namespace
+
+VEKQO_SIM_VERB(Pose, "pose", "pose head|right|left X Y Z [turn x|y|z DEGREES]") {
   unsigned int id = 0;
-  double x, y, z;
-  if (words.size() != 5 || !VekQoSimRead::Tracker(words[1], id) || !VekQoSimRead::Double(words[2], x) ||
-      !VekQoSimRead::Double(words[3], y) || !VekQoSimRead::Double(words[4], z))
-    return false;
   VekMathTransformation pose;
-  pose.SetVector(VekMathVector(x, y, z));
+  if (words.size() < 2 || !VekQoSimRead::Tracker(words[1], id) || !VekQoSimRead::Placement(words, 2, pose))
+    return false;
   host.Rig()->SetPose(id, pose);
+  // What the device services make of it: the tracker in the world, through the interaction context.
+  VekMathTransformation world;
+  if (VekImmersiveServices::TrackerLocationTransfInWord(id, world) != S_OK) {
+    VekQoSimTrace("pose: " + words[1] + " in the world not available");
+    return true;
+  }
+  VekMathPoint o = VekQoMathServices::Point(world);
+  VekMathVector u = VekQoMathServices::AxisU(world);
+  VekQoSimTrace("pose: " + words[1] + " in the world at " + Triple(o.GetX(), o.GetY(), o.GetZ()) + ", first axis " +
+                Triple(u.GetX(), u.GetY(), u.GetZ()));
   return true;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "VekImmersiveServices.h"
+#include "VekMathConstants.h"
+#include "VekMathTransformation.h"
 #include "VekQoSimHost.h"
 
 using VekQoSimWords = std::vector<std::string>;
@@ -65,6 +67,27 @@ inline bool Button(const std::string& hand, const std::string& name, unsigned in
   if (it == offsets.end() || (hand != "right" && hand != "left")) return false;
   id = (hand == "right" ? VekImmersiveServices::RightSystemButton() : VekImmersiveServices::LeftSystemButton()) +
        it->second;
+  return true;
+}
+// "X Y Z [turn x|y|z DEGREES]" from words[first] to the end: the pose at
+// (X, Y, Z), turned about that world axis through its origin.
+inline bool Placement(const VekQoSimWords& words, size_t first, VekMathTransformation& out) {
+  double coord[3], degrees = 0.0;
+  const size_t n = words.size() < first ? 0 : words.size() - first;
+  if (n != 3 && n != 6) return false;
+  for (int i = 0; i < 3; ++i)
+    if (!Double(words[first + i], coord[i])) return false;
+  VekMathVector axis(0.0, 0.0, 1.0);
+  if (n == 6) {
+    static const std::map<std::string, VekMathVector> axes = {
+        {"x", {1.0, 0.0, 0.0}}, {"y", {0.0, 1.0, 0.0}}, {"z", {0.0, 0.0, 1.0}}};
+    auto it = axes.find(words[first + 4]);
+    if (words[first + 3] != "turn" || it == axes.end() || !Double(words[first + 5], degrees)) return false;
+    axis = it->second;
+  }
+  // About a line through the origin the turn has no translation; the pose's own comes after.
+  out = VekMathTransformation(degrees * VekPI / 180.0, VekMathLine(VekMathPoint(), axis));
+  out.SetVector(VekMathVector(coord));
   return true;
 }
 }  // namespace VekQoSimRead

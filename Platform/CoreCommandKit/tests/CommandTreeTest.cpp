@@ -210,3 +210,14 @@ TEST_F(AppFixture, AnIdlePassFollowsChangesMadeDuringIt) {
   app->RunIdle();
   EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
 }
+
+TEST(CommandActivity, ActivateDesactivateAndCancelAnswerSFalseWhenNothingChanges) {
+  VekCommand c(nullptr, "C");
+  EXPECT_EQ(c.IsActivated(), 0);
+  EXPECT_EQ(c.Desactivate(nullptr, nullptr), S_FALSE);
+  EXPECT_EQ(c.Activate(nullptr, nullptr), S_OK);
+  EXPECT_EQ(c.Activate(nullptr, nullptr), S_FALSE);
+  EXPECT_EQ(c.Cancel(nullptr, nullptr), S_OK);
+  EXPECT_EQ(c.IsActivated(), 0);
+  EXPECT_EQ(c.Cancel(nullptr, nullptr), S_FALSE);
+}

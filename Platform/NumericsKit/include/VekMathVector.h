@@ -37,6 +37,14 @@ public:
   // S_OK and a unit vector; E_FAIL, unchanged, for a zero or non-finite vector.
   HRESULT Normalize();
 
+  // The angle between the two vectors, in [0, pi]. With a reference, the angle
+  // from this vector to `other` turning about the reference, in [-pi, pi]:
+  // negative when the turn is clockwise seen from the reference's tip (a
+  // reference square to the turn counts as counter-clockwise). 0 when either
+  // vector is zero.
+  double GetAngleTo(const VekMathVector& other) const;
+  double GetAngleTo(const VekMathVector& other, const VekMathVector& reference) const;
+
   double Dot(const VekMathVector& o) const { return _x * o._x + _y * o._y + _z * o._z; }
   VekMathVector Cross(const VekMathVector& o) const {
     return VekMathVector(_y * o._z - _z * o._y, _z * o._x - _x * o._z, _x * o._y - _y * o._x);

@@ -6,6 +6,10 @@ namespace {
 // Below this ratio of |det M| to the product of the column lengths (which bounds
 // it), the columns are taken as dependent and M as not invertible.
 constexpr double kSingularRatio = 1e-12;
+// Largest deviation of transpose(M) M from the identity that is still an isometry.
+constexpr double kIsometryTolerance = 1e-9;
+// Below this cosine of the Y angle the X and Z turns are one (gimbal lock).
+constexpr double kGimbalLimit = 1e-12;
 
 bool AllFinite(const double (&m)[3][3], const double (&t)[3]) {
   for (int r = 0; r < 3; ++r) {
@@ -18,6 +22,84 @@ bool AllFinite(const double (&m)[3][3], const double (&t)[3]) {
 }  // namespace
 
 VekMathTransformation::VekMathTransformation(const VekMathVector& v) { v.GetCoord(_t); }
+
+VekMathTransformation::VekMathTransformation(const VekMathPoint& center, double factor) {
+  for (int i = 0; i < 3; ++i) _m[i][i] = factor;
+  SetVector((center - VekMathPoint()) * (1.0 - factor));
+}
+
+VekMathTransformation::VekMathTransformation(double angle, const VekMathLine& axis) {
+  VekMathVector u = axis.GetDirection();
+  if (u.Normalize() != S_OK) return;
+  double x[3];
+  u.GetCoord(x);
+  const double c = std::cos(angle), s = std::sin(angle), k = 1.0 - c;
+  // Rodrigues: c I + s [u]x + (1 - c) u u^T.
+  const double cross[3][3] = {{0, -x[2], x[1]}, {x[2], 0, -x[0]}, {-x[1], x[0], 0}};
+  for (int r = 0; r < 3; ++r)
+    for (int col = 0; col < 3; ++col) _m[r][col] = (r == col ? c : 0.0) + s * cross[r][col] + k * x[r] * x[col];
+  // The line's points stay: t = p - M p.
+  const VekMathVector p = axis.GetOrigin() - VekMathPoint();
+  SetVector(p - *this * p);
+}
+
+void VekMathTransformation::GetMatrix(VekMath3x3Matrix& m) const {
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) m(r, c) = _m[r][c];
+}
+
+void VekMathTransformation::SetMatrix(const VekMath3x3Matrix& m) {
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) _m[r][c] = m(r, c);
+}
+
+unsigned char VekMathTransformation::IsIsometry() const {
+  VekMath3x3Matrix m;
+  GetMatrix(m);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      double g = m.GetColumn(i).Dot(m.GetColumn(j)) - (i == j ? 1.0 : 0.0);
+      if (!(std::fabs(g) <= kIsometryTolerance)) return 0;
+    }
+  return 1;
+}
+
+HRESULT VekMathTransformation::MakeIsometry() {
+  VekMath3x3Matrix m, q;
+  GetMatrix(m);
+  for (int c = 0; c < 3; ++c) {
+    VekMathVector column = m.GetColumn(c), v = column;
+    for (int k = 0; k < c; ++k) v -= q.GetColumn(k) * q.GetColumn(k).Dot(column);
+    // What is left of a column that (nearly) lies in the span of the others is rounding.
+    if (!(v.Norm() > kSingularRatio * column.Norm()) || v.Normalize() != S_OK) return E_FAIL;
+    q.SetColumn(c, v);
+  }
+  SetMatrix(q);
+  return S_OK;
+}
+
+HRESULT VekMathTransformation::GetEulerAngles(double& first, double& second, double& third) const {
+  VekMath3x3Matrix m;
+  GetMatrix(m);
+  if (!IsIsometry() || m.Determinant() < 0.0) return E_FAIL;
+  double s = std::fmax(-1.0, std::fmin(1.0, -m(2, 0)));
+  second = std::asin(s);
+  if (std::sqrt(m(2, 1) * m(2, 1) + m(2, 2) * m(2, 2)) > kGimbalLimit) {
+    first = std::atan2(m(1, 0), m(0, 0));
+    third = std::atan2(m(2, 1), m(2, 2));
+  } else {
+    // Turned a quarter about Y: only first - third (or first + third) is defined; third goes to 0.
+    first = std::atan2(-m(0, 1), m(1, 1));
+    third = 0.0;
+  }
+  return S_OK;
+}
+
+VekMathAxis VekMathTransformation::ApplyToAxis(const VekMathAxis& axis) const {
+  const VekMathTransformation& t = *this;
+  return VekMathAxis(t * axis.GetOrigin(), t * axis.GetFirstDirection(), t * axis.GetSecondDirection(),
+                     t * axis.GetThirdDirection());
+}
 
 void VekMathTransformation::GetCoef(double coef[12]) const {
   for (int c = 0; c < 3; ++c)

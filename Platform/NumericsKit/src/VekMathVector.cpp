@@ -26,3 +26,15 @@ HRESULT VekMathVector::Normalize() {
   SetCoord(x / n, y / n, z / n);
   return S_OK;
 }
+
+double VekMathVector::GetAngleTo(const VekMathVector& other) const {
+  VekMathVector a = *this, b = other;
+  // Unit vectors keep the products in range; atan2 stays accurate near 0 and pi.
+  if (a.Normalize() != S_OK || b.Normalize() != S_OK) return 0.0;
+  return std::atan2(a.Cross(b).Norm(), a.Dot(b));
+}
+
+double VekMathVector::GetAngleTo(const VekMathVector& other, const VekMathVector& reference) const {
+  double angle = GetAngleTo(other);
+  return Cross(other).Dot(reference) < 0.0 ? -angle : angle;
+}

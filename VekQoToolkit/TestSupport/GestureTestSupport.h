@@ -92,3 +92,27 @@ inline VekImmersiveNotificationRouter* Router() {
   return router;
 }
 
+
+// "notification IVGestureBeganNotification" -> "Began"; other entries as they are.
+inline std::string ShortEntry(const std::string& entry) {
+  const std::string head = "notification IVGesture", tail = "Notification";
+  if (entry.rfind(head, 0) != 0 || entry.size() < head.size() + tail.size()) return entry;
+  return entry.substr(head.size(), entry.size() - head.size() - tail.size());
+}
+
+// The log's entries, shortened and joined by blanks, then emptied.
+inline std::string TakeLog(GestureLog& log) {
+  std::string joined;
+  for (const std::string& e : log) joined += (joined.empty() ? "" : " ") + ShortEntry(e);
+  log.clear();
+  return joined;
+}
+
+// Only the notifications of the log, shortened and joined; the log is emptied.
+inline std::string TakeNotifications(GestureLog& log) {
+  GestureLog kept;
+  for (const std::string& e : log)
+    if (e.rfind("notification ", 0) == 0) kept.push_back(e);
+  log.clear();
+  return TakeLog(kept);
+}

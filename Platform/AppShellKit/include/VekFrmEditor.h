@@ -1,0 +1,25 @@
+#pragma once
+// The editor of the document shown, and its model frame: the transformation
+// from the model's (local) coordinates to the world's. There is no current
+// editor until one is set (SetCurrentEditor holds a reference to it, null
+// clears it). A new editor's model matrix is the identity.
+#include "VekBaseUnknown.h"
+#include "VekMathTransformation.h"
+
+class VekFrmEditor : public VekBaseUnknown {
+  VekDeclareClass;
+  VekFrmEditor() = default;
+  ~VekFrmEditor() override = default;
+  VekFrmEditor(const VekFrmEditor&) = delete;
+  VekFrmEditor& operator=(const VekFrmEditor&) = delete;
+
+  // Borrowed; null when none.
+  static VekFrmEditor* GetCurrentEditor();
+  static void SetCurrentEditor(VekFrmEditor* editor);
+
+  const VekMathTransformation& GetModelMatrix() const { return _model; }
+  void SetModelMatrix(const VekMathTransformation& model) { _model = model; }
+
+private:
+  VekMathTransformation _model;
+};

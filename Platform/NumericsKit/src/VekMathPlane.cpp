@@ -1,0 +1,29 @@
+#include "VekMathPlane.h"
+
+#include <cmath>
+
+VekMathVector VekMathPlane::GetNormal() const {
+  VekMathVector n = _first.Cross(_second);
+  // Directions nearly dependent for their lengths give no normal.
+  if (!(n.Norm() > 1e-12 * _first.Norm() * _second.Norm()) || n.Normalize() != S_OK) return VekMathVector();
+  return n;
+}
+
+int VekMathPlane::Intersect(const VekMathLine& line, double tolerance, double& w) const {
+  VekMathVector n = GetNormal();
+  VekMathVector d = line.GetDirection();
+  double length = d.Norm();
+  if (n.SquareNorm() == 0.0 || !(length > 0.0) || !std::isfinite(length)) return 0;
+  double height = n.Dot(line.GetOrigin() - _origin);  // signed, along n
+  double approach = n.Dot(d);
+  if (std::fabs(approach) <= tolerance * length) return std::fabs(height) <= tolerance ? InfiniteSolutions : 0;
+  w = -height / approach;
+  return 1;
+}
+
+VekMathPoint VekMathPlane::Project(const VekMathPoint& p) const {
+  VekMathVector n = GetNormal();
+  return p - n * n.Dot(p - _origin);
+}
+
+double VekMathPlane::DistanceTo(const VekMathPoint& p) const { return std::fabs(GetNormal().Dot(p - _origin)); }

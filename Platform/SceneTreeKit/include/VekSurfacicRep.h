@@ -1,0 +1,26 @@
+#pragma once
+// A leaf rep of face primitives, each with an attribute set made for it on the
+// heap. The rep owns what it is given from then on.
+#include "Vek3DFaceGP.h"
+#include "Vek3DRep.h"
+#include "VekRepPrimitives.h"
+
+class VekSurfacicRep : public Vek3DRep {
+  VekDeclareClass;
+  // A new rep with one reference; null when it cannot be allocated.
+  static VekSurfacicRep* CreateRep();
+  ~VekSurfacicRep() override = default;
+
+  // Takes both over, also when refusing: E_FAIL for a null face or set
+  // (what was given is freed), else S_OK.
+  HRESULT AddFace(Vek3DFaceGP* face, VekGraphicAttributeSet* attributes);
+  int GetPrimitiveCount() const { return _primitives.Count(); }
+  VekGraphicPrimitive* GetPrimitive(int position) const { return _primitives.Get(position); }
+  const VekGraphicAttributeSet* GetPrimitiveAttributes(int position) const {
+    return _primitives.Attributes(position);
+  }
+
+private:
+  VekSurfacicRep() = default;
+  VekRepPrimitives _primitives;
+};

@@ -1,0 +1,164 @@
+// The gesture verbs: recognizers made by name, fathered by a host command
+// that traces the notifications they send it.
+#include <cstdio>
+#include <vector>
+
+#include "VekCommand.h"
+#include "VekIVButtonClickGestureRecognizer.h"
+#include "VekIVButtonHoldGestureRecognizer.h"
+#include "VekIVButtonPressGestureRecognizer.h"
+#include "VekIVButtonReleaseGestureRecognizer.h"
+#include "VekIVSpatialPanGestureRecognizer.h"
+#include "VekIVSpatialPinchGestureRecognizer.h"
+#include "VekIVSpatialRotateGestureRecognizer.h"
+#include "VekImmersiveNotificationRouter.h"
+#include "VekQoSimGestures.h"
+
+std::map<std::string, VekQoSimGestureKind>& VekQoSimGestureKinds() {
+  static std::map<std::string, VekQoSimGestureKind> kinds;
+  return kinds;
+}
+
+namespace {
+
+// "IVGestureRecognizedNotification" -> "Recognized".
+std::string StateOf(VekNotification* notification) {
+  std::string name = notification->IsA();
+  const std::string head = "IVGesture", tail = "Notification";
+  if (name.rfind(head, 0) == 0 && name.size() > head.size() + tail.size())
+    return name.substr(head.size(), name.size() - head.size() - tail.size());
+  return name;
+}
+
+}  // namespace
+
+class VekQoSimGestures::HostCommand : public VekCommand {
+public:
+  explicit HostCommand(VekQoSimGestures* owner) : VekCommand(nullptr, "VekQoSimGestureFather"), _owner(owner) {
+    AddAnalyseNotificationCB(nullptr, "VekNotification", static_cast<VekCommandMethod>(&HostCommand::OnNotification),
+                             nullptr);
+  }
+  void OnNotification(VekCommand* sender, VekNotification* notification, VekCommandClientData) {
+    _owner->Received(sender, notification);
+  }
+
+private:
+  VekQoSimGestures* _owner;
+};
+
+VekQoSimGestures::VekQoSimGestures(VekQoSimHost&) : _father(new HostCommand(this)) {}
+
+VekQoSimGestures::~VekQoSimGestures() {
+  // The router destroys the recognizers on its next idle pass.
+  for (auto& [name, recognizer] : _byName) recognizer->Release();
+  _father->Release();
+}
+
+VekCommand* VekQoSimGestures::Father() const { return _father; }
+
+VekIVGestureRecognizer* VekQoSimGestures::Find(const std::string& name) const {
+  auto it = _byName.find(name);
+  return it == _byName.end() ? nullptr : it->second;
+}
+
+std::string VekQoSimGestures::NameOf(const VekCommand* recognizer) const {
+  for (const auto& [name, r] : _byName)
+    if (r == recognizer) return name;
+  return "";
+}
+
+bool VekQoSimGestures::Make(const std::string& name, const std::string& kind, const VekQoSimWords& words,
+                            std::string& error) {
+  VekImmersiveNotificationRouter* router = nullptr;
+  if (FAILED(VekImmersiveNotificationRouter::GetRouterInstance(router, 0))) {
+    error = "gesture lines after the session has linked (no router yet)";
+    return false;
+  }
+  if (_byName.count(name)) {
+    error = "a gesture name not in use, not '" + name + "'";
+    return false;
+  }
+  auto it = VekQoSimGestureKinds().find(kind);
+  if (it == VekQoSimGestureKinds().end()) {
+    std::string known;
+    for (const auto& [k, v] : VekQoSimGestureKinds()) known += (known.empty() ? "" : ", ") + k;
+    error = "a gesture kind (" + known + "), not '" + kind + "'";
+    return false;
+  }
+  _naming = name;
+  VekIVGestureRecognizer* recognizer = it->second.make(_father, words, error);
+  _naming.clear();
+  std::vector<std::string> early;
+  early.swap(_early);
+  if (!recognizer) {
+    if (error.empty()) error = "gesture NAME " + kind + (*it->second.usage ? " " : "") + it->second.usage;
+    return false;
+  }
+  _byName[name] = recognizer;
+  VekQoSimTrace("gesture " + name + ": " + kind + " made, registered and active");
+  for (const std::string& text : early) VekQoSimTrace(text);
+  router->AddGestureRecognizer(recognizer, 1);
+  return true;
+}
+
+bool VekQoSimGestures::Off(const std::string& name, std::string& error) {
+  VekIVGestureRecognizer* recognizer = Find(name);
+  if (!recognizer) {
+    error = "the name of a gesture made before, not '" + name + "'";
+    return false;
+  }
+  if (recognizer->Desactivate() == S_OK) VekQoSimTrace("gesture " + name + ": deactivated");
+  return true;
+}
+
+void VekQoSimGestures::Received(VekCommand* sender, VekNotification* notification) {
+  std::string name = NameOf(sender);
+  const bool early = name.empty() && !_naming.empty();
+  std::string text = "gesture " + (early ? _naming : name) + ": " + StateOf(notification);
+  if (auto* pinch = dynamic_cast<VekIVSpatialPinchGestureRecognizer*>(sender)) {
+    char scales[64];
+    std::snprintf(scales, sizeof scales, ", scale %.3f, iterative scale %.3f", pinch->Scale(), pinch->IterativeScale());
+    text += scales;
+  }
+  // What a recognizer sends while it is being made is told after it is made.
+  if (early)
+    _early.push_back(text);
+  else
+    VekQoSimTrace(text);
+}
+
+namespace {
+
+// A button recognizer on the button that `press` lines name.
+template <class R>
+VekIVGestureRecognizer* MakeButton(VekCommand* father, const VekQoSimWords& words, std::string&) {
+  unsigned int id = 0;
+  if (words.size() != 2 || !VekQoSimRead::Button(words[0], words[1], id)) return nullptr;
+  R* recognizer = new R(father);
+  recognizer->SetTriggerAtomicID(id);
+  return recognizer;
+}
+
+template <class R>
+VekIVGestureRecognizer* MakeTwoHanded(VekCommand* father, const VekQoSimWords& words, std::string&) {
+  return words.empty() ? new R(father) : nullptr;
+}
+
+const char kButtonWords[] = "right|left trigger|grip|menu|pad|system";
+const VekQoSimGestureKindRegistration kClick("click", kButtonWords, &MakeButton<VekIVButtonClickGestureRecognizer>);
+const VekQoSimGestureKindRegistration kHold("hold", kButtonWords, &MakeButton<VekIVButtonHoldGestureRecognizer>);
+const VekQoSimGestureKindRegistration kPress("press", kButtonWords, &MakeButton<VekIVButtonPressGestureRecognizer>);
+const VekQoSimGestureKindRegistration kRelease("release", kButtonWords,
+                                               &MakeButton<VekIVButtonReleaseGestureRecognizer>);
+const VekQoSimGestureKindRegistration kPan("pan", "", &MakeTwoHanded<VekIVSpatialPanGestureRecognizer>);
+const VekQoSimGestureKindRegistration kPinch("pinch", "", &MakeTwoHanded<VekIVSpatialPinchGestureRecognizer>);
+const VekQoSimGestureKindRegistration kRotate("rotate", "", &MakeTwoHanded<VekIVSpatialRotateGestureRecognizer>);
+
+}  // namespace
+
+VEKQO_SIM_VERB(Gesture, "gesture", "gesture NAME KIND [WORDS] | gesture NAME off") {
+  if (words.size() < 3) return false;
+  auto& gestures = host.Get<VekQoSimGestures>();
+  if (words[2] == "off") return words.size() == 3 && gestures.Off(words[1], error);
+  return gestures.Make(words[1], words[2], VekQoSimWords(words.begin() + 3, words.end()), error);
+}
