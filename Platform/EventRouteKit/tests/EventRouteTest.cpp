@@ -44,8 +44,8 @@ struct FnHandler : VekSYPEventHandler {
 
 }  // namespace
 
-// What handlers do to the list while it is being dispatched, one case per row:
-// the handler at `actor` acts once, then the trace of the dispatch and of the next.
+// What a handler does to the list while it is being dispatched, one case per
+// row: handler 1 acts once; the traces of that dispatch and of the next.
 TEST(EventRoute, ChangesDuringADispatchTakeEffectAsTheRulesSay) {
   enum Act { RemoveAndDropNext, RemoveAndAddNextAgain, AddNew, DestroySupport };
   struct Case {
