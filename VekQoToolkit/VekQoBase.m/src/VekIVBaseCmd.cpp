@@ -26,8 +26,8 @@ void VekIVBaseCmdFamilies::Wire(VekCommand& command, VekIVGestureRecognizer* rec
                                 std::initializer_list<VekCommandMethod> callbacks) {
   if (!recognizer) return;
   auto callback = callbacks.begin();
-  for (StateNotification state : states)
-    command.AddAnalyseNotificationCB(recognizer, (recognizer->*state)(), *callback++, recognizer);
+  for (auto state = states.begin(); state != states.end() && callback != callbacks.end(); ++state, ++callback)
+    command.AddAnalyseNotificationCB(recognizer, (recognizer->*(*state))(), *callback, recognizer);
 }
 
 void VekIVBaseCmdFamilies::HandToRouter(VekIVGestureRecognizer* recognizer) {
@@ -38,8 +38,11 @@ void VekIVBaseCmdFamilies::HandToRouter(VekIVGestureRecognizer* recognizer) {
 }
 
 void VekIVBaseCmdFamilies::DestroyRecognizer(VekCommand& command, VekIVGestureRecognizer* recognizer, States states) {
-  // Whether or not they were wired.
-  for (StateNotification state : states) command.RemoveAnalyseNotificationCB(recognizer, (recognizer->*state)());
+  // Whether or not they were wired. A notification that could not be made
+  // has no callback; removing "null" would take the sender's class callbacks.
+  for (StateNotification state : states)
+    if (VekNotification* notification = (recognizer->*state)())
+      command.RemoveAnalyseNotificationCB(recognizer, notification);
   HandToRouter(recognizer);
 }
 

@@ -396,3 +396,17 @@ TEST(BaseCmd, TriggerMessagesGoThroughTheSessionsUIController) {
   app->RunIdle();
   app->Release();
 }
+
+// A recognizer that never sent Recognized has no such notification yet; when
+// the destroyer cannot make it, nothing is to be removed for it, and the
+// sender's callbacks by class stay.
+TEST_F(BaseCmdTest, ADestroyerThatCannotMakeANotificationLeavesTheSendersClassCallbacks) {
+  VekIVButtonGestureRecognizer* button = cmd->GetButtonGestureRecognizer();
+  ASSERT_NE(button, nullptr);
+  cmd->AddAnalyseNotificationCB(button, "VekNotification", static_cast<VekCommandMethod>(&TestBaseCmd::MoveCB),
+                                nullptr);
+  VekBaseUnknown::FailNextAllocations(1);
+  cmd->DestroyButtonGestureRecognizer();
+  VekBaseUnknown::FailNextAllocations(0);
+  EXPECT_EQ(cmd->GetAnalyseNotificationCBCount(), 1);
+}
