@@ -58,8 +58,8 @@ class VekIVBaseCmd : public VekQoBaseStateCmd {
   HRESULT HideTriggerMsg();
 
 protected:
-  // Factories and callbacks, in this order so that subclasses meet them in
-  // the order the families are listed. A callback's data is its recognizer.
+  // Factories and callbacks, family by family; every callback does nothing
+  // here, and its data is the recognizer that sent the notification.
   virtual VekIVSpatialDragGestureRecognizer* CreateDragGestureRecognizer();
   virtual VekIVSpatialDragGestureRecognizer* CreateSecoundaryDragGestureRecognizer();
   virtual void DragPossibleCB(VekCommand* sender, VekNotification* notification, void* data);
