@@ -87,4 +87,6 @@ void VekCommand::RemoveAnalyseNotificationCB(void* callbackId) {
   std::erase_if(_callbacks, [&](const Callback& c) { return c.id == id; });
 }
 
+void VekCommand::Reset() {}
+
 void VekCommand::RequestDelayedDestruction() { VekApplication::QueueDelayedDestruction(this); }

@@ -13,6 +13,10 @@ public:
   VekMathPlane() = default;
   VekMathPlane(const VekMathPoint& origin, const VekMathVector& first, const VekMathVector& second)
       : _origin(origin), _first(first), _second(second) {}
+  // The plane through `origin` square to `normal`: unit directions with
+  // first x second along the normal (see the platform notes for which ones);
+  // a zero normal gives a plane without normal.
+  VekMathPlane(const VekMathPoint& origin, const VekMathVector& normal);
 
   const VekMathPoint& GetOrigin() const { return _origin; }
   const VekMathVector& GetFirstDirection() const { return _first; }

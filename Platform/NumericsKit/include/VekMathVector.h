@@ -44,6 +44,9 @@ public:
   // vector is zero.
   double GetAngleTo(const VekMathVector& other) const;
   double GetAngleTo(const VekMathVector& other, const VekMathVector& reference) const;
+  // 1 when the two vectors point the same or opposite ways within the default
+  // tolerance's angle; a zero vector, having no direction, is parallel to any.
+  int IsParallel(const VekMathVector& other) const;
 
   double Dot(const VekMathVector& o) const { return _x * o._x + _y * o._y + _z * o._z; }
   VekMathVector Cross(const VekMathVector& o) const {

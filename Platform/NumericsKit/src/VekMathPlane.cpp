@@ -2,6 +2,22 @@
 
 #include <cmath>
 
+VekMathPlane::VekMathPlane(const VekMathPoint& origin, const VekMathVector& normal) : _origin(origin) {
+  VekMathVector n = normal;
+  if (n.Normalize() != S_OK) {
+    _first = _second = VekMathVector();
+    return;
+  }
+  // The canonical direction least along the normal, made square to it.
+  const VekMathVector axes[3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
+  int least = 0;
+  for (int i = 1; i < 3; ++i)
+    if (std::fabs(axes[i].Dot(n)) < std::fabs(axes[least].Dot(n))) least = i;
+  _first = axes[least] - n * axes[least].Dot(n);
+  _first.Normalize();
+  _second = n.Cross(_first);
+}
+
 VekMathVector VekMathPlane::GetNormal() const {
   VekMathVector n = _first.Cross(_second);
   // Directions nearly dependent for their lengths give no normal.

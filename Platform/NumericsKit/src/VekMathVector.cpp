@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "VekMathConstants.h"
+#include "VekTolerance.h"
+
 namespace {
 // The largest magnitude of the three coordinates; scaling by it keeps the sum
 // of squares from overflowing or underflowing.
@@ -37,4 +40,10 @@ double VekMathVector::GetAngleTo(const VekMathVector& other) const {
 double VekMathVector::GetAngleTo(const VekMathVector& other, const VekMathVector& reference) const {
   double angle = GetAngleTo(other);
   return Cross(other).Dot(reference) < 0.0 ? -angle : angle;
+}
+
+int VekMathVector::IsParallel(const VekMathVector& other) const {
+  const double angle = GetAngleTo(other);
+  const double eps = VekGetDefaultTolerance().EpsForAngleTest();
+  return (angle < eps || VekPI - angle < eps) ? 1 : 0;
 }
