@@ -1,6 +1,5 @@
 #pragma once
-// List of object pointers, positions from 1 (see VekListPtr). The list holds
-// no references: whoever fills it says who owns what it points to.
+// A list of object pointers, positions from 1; it holds no references.
 #include "VekBaseUnknown.h"
 #include "VekListPtr.h"
 
