@@ -7,6 +7,7 @@
 #include "VekRep.h"
 #include "VekRepTreeDump.h"
 #include "VekSUI2DRingRep.h"
+#include "VekSUIBoxRep.h"
 #include "VekSUICylinderRep.h"
 #include "VekSUIDiskRep.h"
 #include "VekSUIElasticRep.h"
@@ -106,6 +107,14 @@ namespace {
 
 const char* const kPointAndSize = "X Y Z SIZE";
 
+// The cube of side SIZE about the point.
+VekRep* MakeBox(const VekQoSimWords& words, std::string&) {
+  VekMathPoint p;
+  double size;
+  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
+  return new VekSUIBoxRep(VekQoBox(p, size / 2.0));
+}
+
 VekRep* MakeSphere(const VekQoSimWords& words, std::string&) {
   VekMathPoint p;
   double size;
@@ -157,7 +166,7 @@ VekRep* MakePlane(const VekQoSimWords& words, std::string&) {
 }
 
 const VekQoSimRepKindRegistration kinds[] = {
-    {"cylinder", kPointAndSize, &MakeCylinder}, {"disk", kPointAndSize, &MakeDisk},
+    {"box", kPointAndSize, &MakeBox},           {"cylinder", kPointAndSize, &MakeCylinder}, {"disk", kPointAndSize, &MakeDisk},
     {"elastic", kPointAndSize, &MakeElastic},   {"plane", kPointAndSize, &MakePlane},
     {"ring", kPointAndSize, &MakeRing},         {"sphere", kPointAndSize, &MakeSphere},
 };
