@@ -4,18 +4,18 @@
 
 VekMathPlane::VekMathPlane(const VekMathPoint& origin, const VekMathVector& normal) : _origin(origin) {
   VekMathVector n = normal;
-  if (n.Normalize() != S_OK) {
-    _first = _second = VekMathVector();
-    return;
-  }
-  // The canonical direction least along the normal, made square to it.
-  const VekMathVector axes[3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
+  if (n.Normalize() != S_OK) return;
+  const double along[3] = {std::fabs(n.GetX()), std::fabs(n.GetY()), std::fabs(n.GetZ())};
   int least = 0;
   for (int i = 1; i < 3; ++i)
-    if (std::fabs(axes[i].Dot(n)) < std::fabs(axes[least].Dot(n))) least = i;
-  _first = axes[least] - n * axes[least].Dot(n);
-  _first.Normalize();
-  _second = n.Cross(_first);
+    if (along[i] < along[least]) least = i;
+  double axis[3] = {0.0, 0.0, 0.0};
+  axis[least] = 1.0;
+  VekMathVector first = VekMathVector(axis) - n * n.Dot(VekMathVector(axis));
+  // The least aligned axis is at least 54.7 degrees off the normal, so this never fails.
+  first.Normalize();
+  _first = first;
+  _second = n.Cross(first);
 }
 
 VekMathVector VekMathPlane::GetNormal() const {

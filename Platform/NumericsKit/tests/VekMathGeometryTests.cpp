@@ -229,8 +229,8 @@ TEST(VekMathPlane, FromAPointAndANormal) {
   const VekMathPlane ground(VekMathPoint(), VekMathVector(0, 0, 1));
   EXPECT_EQ(ground.GetFirstDirection(), VekMathVector(1, 0, 0));
   EXPECT_EQ(ground.GetSecondDirection(), VekMathVector(0, 1, 0));
-  // No normal: every point projects onto itself.
+  // A normal without direction keeps the default directions.
   const VekMathPlane none{VekMathPoint(), VekMathVector()};
-  EXPECT_EQ(none.GetNormal(), VekMathVector());
-  EXPECT_EQ(none.Project(VekMathPoint(4, 5, 6)), VekMathPoint(4, 5, 6));
+  EXPECT_EQ(none.GetFirstDirection(), VekMathVector(1, 0, 0));
+  EXPECT_EQ(none.GetSecondDirection(), VekMathVector(0, 1, 0));
 }

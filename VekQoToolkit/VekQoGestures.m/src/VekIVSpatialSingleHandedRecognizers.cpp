@@ -132,8 +132,10 @@ void VekIVMultiDirectionalGestureRecognizer::DetectDirection() {
   const VekIVGestureDataSet& samples = GestureDataSet();
   const VekMathPoint began = VekQoMathServices::Point(samples.BeganPosition());
   const VekMathPoint current = VekQoMathServices::Point(samples.Position());
-  // Without a normal the plane projects nothing: the whole movement counts.
-  const VekMathPoint projected = VekMathPlane(began, _plane).Project(current);
+  // Without a plane normal nothing is projected: the whole movement counts.
+  VekMathVector normal = _plane;
+  const VekMathPoint projected =
+      normal.Normalize() == S_OK ? VekMathPlane(began, normal).Project(current) : current;
   const VekMathVector inPlane = projected - began;
   const double length = inPlane.Norm();
   const double offPlane = (projected - current).Norm();

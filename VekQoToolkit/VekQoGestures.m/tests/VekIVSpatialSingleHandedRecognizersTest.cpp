@@ -275,3 +275,13 @@ TEST_F(MultiTest, WithAButtonOnlyWhileItIsHeld) {
   Later(3, 0);
   EXPECT_EQ(Taken(), "Changed (1 0 0)");
 }
+
+TEST_F(MultiTest, WithoutPlaneNormalTheWholeMoveCounts) {
+  VekMathVector z(0, 0, 1);
+  multi->AddDirection(z);
+  multi->SetPlane(VekMathVector());
+  multi->SetProjectionMax(1.0);
+  Hand(0, 0, 0);
+  Later(0.5, 0, 2);  // 2.0 off any plane through the start, and still measured
+  EXPECT_EQ(Taken(), "Changed (0 0 1)");
+}
