@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "VekCommand.h"
+#include "VekIVAnalogDragGestureRecognizer.h"
+#include "VekIVAnalogMoveOverGestureRecognizer.h"
+#include "VekIVAnalogPadGestureRecognizer.h"
 #include "VekIVButtonClickGestureRecognizer.h"
 #include "VekIVButtonHoldGestureRecognizer.h"
 #include "VekIVButtonPressGestureRecognizer.h"
 #include "VekIVButtonReleaseGestureRecognizer.h"
-#include "VekIVAnalogDragGestureRecognizer.h"
-#include "VekIVAnalogMoveOverGestureRecognizer.h"
-#include "VekIVAnalogPadGestureRecognizer.h"
 #include "VekIVMultiDirectionalGestureRecognizer.h"
 #include "VekIVSpatialCutGestureRecognizer.h"
 #include "VekIVSpatialDragGestureRecognizer.h"
