@@ -39,12 +39,13 @@ void VekQoSimGestureFather::OnNotification(VekCommand* sender, VekNotification* 
   if (_owner) _owner->Received(sender, notification);
 }
 
-void VekQoSimGestureFather::Reached(const char* callback, VekCommand* sender, void* data) {
+void VekQoSimGestureFather::Reached(const char* callback, VekCommand* sender, VekNotification* notification,
+                                    void* data) {
   if (!_owner) return;
   const Wired* wired = Find(data);
   const std::string family = wired ? wired->family : "?";
   VekQoSimTrace("family " + family + ": " + callback + (sender == data ? "" : " (from another sender)") +
-                VekQoSimGestures::Detail(sender));
+                VekQoSimGestures::Detail(sender, notification));
 }
 
 bool VekQoSimGestureFather::Family(const std::string& family, bool off, std::string& error) {

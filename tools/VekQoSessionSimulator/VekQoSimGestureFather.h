@@ -28,7 +28,9 @@ public:
 
 protected:
 #define VEKQO_SIM_CALLBACK(name) \
-  void name(VekCommand* sender, VekNotification*, void* data) override { Reached(#name, sender, data); }
+  void name(VekCommand* sender, VekNotification* notification, void* data) override { \
+    Reached(#name, sender, notification, data);                                        \
+  }
   VEKQO_SIM_CALLBACK(DragPossibleCB)
   VEKQO_SIM_CALLBACK(DragBeganCB)
   VEKQO_SIM_CALLBACK(DragChangedCB)
@@ -85,7 +87,7 @@ private:
   };
   const Wired* Find(const void* recognizer) const;
   void OnNotification(VekCommand* sender, VekNotification* notification, VekCommandClientData);
-  void Reached(const char* callback, VekCommand* sender, void* data);
+  void Reached(const char* callback, VekCommand* sender, VekNotification* notification, void* data);
 
   VekQoSimGestures* _owner;
   // The family recognizers made by `family` lines, in making order, until the

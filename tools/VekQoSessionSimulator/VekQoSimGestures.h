@@ -62,8 +62,9 @@ public:
 
   // Traces one notification received by the father from a named recognizer.
   void Received(VekCommand* sender, VekNotification* notification);
-  // What the trace adds for a recognizer: a pinch's two scales, else nothing.
-  static std::string Detail(VekCommand* recognizer);
+  // What the trace adds for a recognizer's notification: what its father
+  // reads in the callback of that state (a pinch's scales, pad values, ...).
+  static std::string Detail(VekCommand* recognizer, VekNotification* notification);
   // The family recognizers that the router's idle pass destroyed.
   void AfterLine() override;
 
