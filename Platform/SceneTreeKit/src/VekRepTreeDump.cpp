@@ -63,6 +63,14 @@ void Dump(std::string& out, const VekRep* rep, const std::string& indent) {
     }
     DumpSphere(out, r3->GetBoundingElement());
   }
+  auto* bag = dynamic_cast<const Vek3DBagRep*>(rep);
+  if (bag && bag->GetMatrix()) {
+    const Vek4x4Matrix& m = *bag->GetMatrix();
+    out += " matrix=[";
+    for (int row = 0; row < 4; ++row)
+      Append(out, row ? "; %g %g %g" : "%g %g %g", m(row, 0), m(row, 1), m(row, 2));
+    out += "]";
+  }
   out += "\n";
   const std::string inner = indent + "  ";
   auto primitives = [&](const auto* leaf) {
@@ -71,7 +79,7 @@ void Dump(std::string& out, const VekRep* rep, const std::string& indent) {
   };
   if (auto* s = dynamic_cast<const VekSurfacicRep*>(rep)) primitives(s);
   if (auto* c = dynamic_cast<const Vek3DCustomRep*>(rep)) primitives(c);
-  if (auto* bag = dynamic_cast<const Vek3DBagRep*>(rep)) {
+  if (bag) {
     const VekListPtr<VekRep>* children = bag->GetChildren();
     for (int i = 1; i <= children->Size(); ++i) Dump(out, (*children)[i], inner);
   }
