@@ -18,6 +18,10 @@
     return new (std::nothrow) cls(argument);                            \
   }
 
+// The same for classes made by name with their default constructor.
+#define VekQoImplementDefaultFctCreate(cls)                             \
+  extern "C" VekBaseUnknown* fctCreate##cls() { return new (std::nothrow) cls(); }
+
 // Basic-object-adapter adhesion of `cls` to interface `itf` with identifier `iid`.
 #define VekQoImplementBOA(itf, cls, iid)                                                         \
   extern "C" VekBaseUnknown* CreateBOA##itf##cls(VekBaseUnknown* impl, VekBaseUnknown* ext) {     \

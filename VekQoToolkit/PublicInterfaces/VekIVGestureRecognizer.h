@@ -49,6 +49,9 @@ public:
   // S_FALSE when already in that state of activity.
   HRESULT Activate();
   HRESULT Desactivate();
+  // The dialog engine's forms stay callable beside these.
+  using VekQoCmd::Activate;
+  using VekQoCmd::Desactivate;
 
   // The recognizer's one notification object per state, made on first call
   // (null only when it cannot be allocated); fathers attach their callbacks

@@ -16,6 +16,9 @@
 #include "VekString.h"
 #include "VekUnicodeString.h"
 
+template <class Cmd>
+struct VekQoUIEventHandlers;
+
 class VekQoCmd : public VekCommand {
   VekDeclareClass;
 
@@ -62,9 +65,8 @@ protected:
   VekSYPEventHandlersSupport* HandlersSupport() const { return _handlersSupport; }
 
 private:
+  friend struct VekQoUIEventHandlers<VekQoCmd>;
   static void OnCountDownOverCB(VekCommand* command, int value, void* data);
-  void RemoveAllHandlers();
-  HRESULT DeleteHandlerData(VekSYPEventData*& record);
 
   unsigned char _countDownInProgress = 0;
   int _countDownDelay = 0;

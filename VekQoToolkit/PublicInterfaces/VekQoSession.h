@@ -10,6 +10,7 @@ class VekQoSession : public VekQoCmd {
 
   // S_FALSE when already active; else active, then OnActivate's result.
   HRESULT Activate();
+  using VekQoCmd::Activate;  // the dialog engine's form stays callable beside this one
   // When active: inactive, then OnDeactivate (its result not used). Always S_FALSE.
   HRESULT Deactivate();
   unsigned char Activity() const { return _active; }

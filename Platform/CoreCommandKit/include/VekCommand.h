@@ -15,6 +15,9 @@ typedef void* VekCommandClientData;
 typedef void (VekCommand::*VekCommandMethod)(VekCommand* sender, VekNotification* notification,
                                             VekCommandClientData data);
 
+// The host's command modes, passed on and recorded; their meaning is the host's.
+typedef int VekCommandMode;
+
 enum VekNotifPropagation { VekNotifDontTransmitToFather = 0, VekNotifTransmitToFather = 1 };
 
 class VekCommand : public VekBaseUnknown {
@@ -54,6 +57,15 @@ class VekCommand : public VekBaseUnknown {
   void RemoveAnalyseNotificationCB(void* callbackId);
   int GetAnalyseNotificationCBCount() const { return static_cast<int>(_callbacks.size()); }
 
+  // The dialog engine's activity of a command: Activate makes it active,
+  // Desactivate and Cancel inactive. `from` and `notification` say who asks
+  // and why; the base keeps nothing of them. S_OK, or S_FALSE when the command
+  // was already in that activity.
+  virtual HRESULT Activate(VekCommand* from, VekNotification* notification);
+  virtual HRESULT Desactivate(VekCommand* from, VekNotification* notification);
+  virtual HRESULT Cancel(VekCommand* from, VekNotification* notification);
+  unsigned char IsActivated() const { return _activated; }
+
   // Queues the command for destruction on the next idle pass of the application
   // (which then releases it once); never deletes at once.
   virtual void RequestDelayedDestruction();
@@ -71,5 +83,6 @@ private:
   VekListPtr<VekCommand> _children;
   VekString _name;
   int _mode = 0;
+  unsigned char _activated = 0;
   std::vector<Callback> _callbacks;
 };

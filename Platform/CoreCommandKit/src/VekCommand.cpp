@@ -87,4 +87,20 @@ void VekCommand::RemoveAnalyseNotificationCB(void* callbackId) {
   std::erase_if(_callbacks, [&](const Callback& c) { return c.id == id; });
 }
 
+HRESULT VekCommand::Activate(VekCommand*, VekNotification*) {
+  if (_activated) return S_FALSE;
+  _activated = 1;
+  return S_OK;
+}
+
+HRESULT VekCommand::Desactivate(VekCommand*, VekNotification*) {
+  if (!_activated) return S_FALSE;
+  _activated = 0;
+  return S_OK;
+}
+
+HRESULT VekCommand::Cancel(VekCommand* from, VekNotification* notification) {
+  return VekCommand::Desactivate(from, notification);
+}
+
 void VekCommand::RequestDelayedDestruction() { VekApplication::QueueDelayedDestruction(this); }

@@ -154,3 +154,14 @@ TEST_F(AppFixture, DialogCommandHasNoFatherAndKeepsItsMode) {
   EXPECT_EQ(dialog.GetFather(), nullptr);
   EXPECT_EQ(dialog.GetName(), "Dialog");
 }
+
+TEST(CommandActivity, ActivateDesactivateAndCancelAnswerSFalseWhenNothingChanges) {
+  VekCommand c(nullptr, "C");
+  EXPECT_EQ(c.IsActivated(), 0);
+  EXPECT_EQ(c.Desactivate(nullptr, nullptr), S_FALSE);
+  EXPECT_EQ(c.Activate(nullptr, nullptr), S_OK);
+  EXPECT_EQ(c.Activate(nullptr, nullptr), S_FALSE);
+  EXPECT_EQ(c.Cancel(nullptr, nullptr), S_OK);
+  EXPECT_EQ(c.IsActivated(), 0);
+  EXPECT_EQ(c.Cancel(nullptr, nullptr), S_FALSE);
+}

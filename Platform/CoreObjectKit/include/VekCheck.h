@@ -7,6 +7,8 @@
 #include <vector>
 
 void CheckFailure__(const char* expression, const char* file, int line);
+// The same with a message: "ExpressionCheck:<expression> (<file>:<line>): <message>".
+void CheckFailureMsg__(const char* expression, const char* message, const char* file, int line);
 [[noreturn]] void VekAssertionFailed(const char* expression, const char* file, int line);
 
 #define VEK_CHECK(expr)                                          \
@@ -14,6 +16,10 @@ void CheckFailure__(const char* expression, const char* file, int line);
     if (!(expr)) CheckFailure__(#expr, __FILE__, __LINE__);      \
   } while (0)
 #define VEK_CHECK_FAILED(text) CheckFailure__(text, __FILE__, __LINE__)
+#define VEK_CHECK_MSG(expr, message)                                       \
+  do {                                                                     \
+    if (!(expr)) CheckFailureMsg__(#expr, message, __FILE__, __LINE__);    \
+  } while (0)
 #define VEK_ASSERT(expr)                                         \
   do {                                                           \
     if (!(expr)) VekAssertionFailed(#expr, __FILE__, __LINE__);  \
@@ -23,6 +29,7 @@ struct VekCheckRecord {
   std::string expression;
   std::string file;
   int line;
+  std::string message = "";
 };
 
 class VekCheckRecorder {
@@ -36,6 +43,7 @@ public:
 
 private:
   friend void CheckFailure__(const char*, const char*, int);
+  friend void CheckFailureMsg__(const char*, const char*, const char*, int);
   std::vector<VekCheckRecord> _failures;
   VekCheckRecorder* _previous;
 };

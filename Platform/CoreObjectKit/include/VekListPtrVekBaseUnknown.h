@@ -1,5 +1,5 @@
 #pragma once
-// A list of borrowed objects, positions from 1.
+// A list of object pointers, positions from 1; it holds no references.
 #include "VekBaseUnknown.h"
 #include "VekListPtr.h"
 

@@ -25,6 +25,14 @@ void CheckFailure__(const char* expression, const char* file, int line) {
   if (g_recorder) g_recorder->_failures.push_back({expr, f, line});
 }
 
+void CheckFailureMsg__(const char* expression, const char* message, const char* file, int line) {
+  const char* expr = expression ? expression : "";
+  const char* msg = message ? message : "";
+  const char* f = file ? file : "";
+  std::fprintf(stderr, "ExpressionCheck:%s (%s:%d): %s\n", expr, f, line, msg);
+  if (g_recorder) g_recorder->_failures.push_back({expr, f, line, msg});
+}
+
 void VekAssertionFailed(const char* expression, const char* file, int line) {
   std::fprintf(stderr, "AssertionFailed:%s (%s:%d)\n", expression ? expression : "", file ? file : "", line);
   std::fflush(stderr);

@@ -11,10 +11,16 @@ class VekSYPEventArgs : public VekBaseUnknown {
   // Set by the dispatch for the time of the call.
   VekBaseUnknown* GetSender() const { return _sender; }
   void SetSender(VekBaseUnknown* sender) { _sender = sender; }
+  // A handler that took the event for itself marks the arguments consumed.
+  void Consume() { _consumed = 1; }
+  int IsConsumed() const { return _consumed != 0; }
 
 private:
   VekSYPEvent* _event;
   VekBaseUnknown* _sender = nullptr;
+  // A whole word: the arguments keep no tail padding, so a derived class's own
+  // fields start at sizeof(VekSYPEventArgs), where the device layer's readers look.
+  long _consumed = 0;
 };
 
 // The arguments as class T when they are of that class (or derive from it), else null.

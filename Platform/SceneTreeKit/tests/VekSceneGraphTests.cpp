@@ -220,3 +220,18 @@ TEST(VekSceneGraph, DumpIsStable) {
   EXPECT_EQ(VekDumpRepTree(nullptr), "");
   rep->Destroy();
 }
+
+TEST(VekSceneGraph, BagMatrixIsOptionalAndDumped) {
+  Vek3DBagRep* bag = new Vek3DBagRep();
+  EXPECT_EQ(bag->GetMatrix(), nullptr);
+  const Vek4x4Matrix m(VekMathVectorf(0, 1, 0), VekMathVectorf(-1, 0, 0), VekMathVectorf(0, 0, 1),
+                       VekMathVectorf(1, 2, 3));
+  bag->SetMatrix(m);
+  ASSERT_NE(bag->GetMatrix(), nullptr);
+  EXPECT_EQ(*bag->GetMatrix(), m);
+  bag->SetBoundingElement(Vek3DBoundingSphere(VekMathPointf(1, 2, 3), 4.0f, 0.5f));
+  EXPECT_EQ(bag->GetBoundingElement().GetCenter(), VekMathPointf(1, 2, 3));
+  EXPECT_EQ(VekDumpRepTree(bag),
+            "Vek3DBagRep show=0 sphere=(1 2 3) r=4 second=0.5 matrix=[0 1 0; -1 0 0; 0 0 1; 1 2 3]\n");
+  bag->Release();
+}

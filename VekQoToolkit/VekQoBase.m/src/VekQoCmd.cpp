@@ -4,7 +4,9 @@
 
 #include "VekApplication.h"
 #include "VekQoClassMacros.h"
-#include "VekSYPSingleEventPathBuilder.h"
+#include "VekQoUIEventHandlers.h"
+
+typedef VekQoUIEventHandlers<VekQoCmd> Handlers;
 
 VekQoImplementClass(VekQoCmd, 1, VekCommand, "VekNull")
 
@@ -20,9 +22,7 @@ VekQoCmd::~VekQoCmd() {
     if (VekApplication* app = VekApplication::MainApplication())
       if (app->RemoveTimeOut(_countDownDelay, this) == 0) _countDownInProgress = 0;
   }
-  RemoveAllHandlers();
-  delete _handlersSupport;
-  _handlersSupport = nullptr;
+  Handlers::Destroy(*this);
 }
 
 ULONG VekQoCmd::Release() {
@@ -39,84 +39,27 @@ void VekQoCmd::RequestDelayedDestruction() {
 }
 
 int VekQoCmd::AddHandler(VekSYPEvent* event, VekSYPEventHandler* handler, int flag) {
-  if (!_handlersSupport) {
-    _handlersSupport = new (std::nothrow) VekSYPEventHandlersSupport();
-    if (!_handlersSupport) return 0;
-  }
-  return _handlersSupport->AddHandler(event, handler, flag);
+  return Handlers::AddHandler(*this, event, handler, flag);
 }
 
 int VekQoCmd::RemoveHandler(VekSYPEvent* event, VekSYPEventHandler* handler) {
-  if (!_handlersSupport) return 0;
-  return _handlersSupport->RemoveHandler(event, handler);
+  return Handlers::RemoveHandler(*this, event, handler);
 }
 
-int VekQoCmd::Dispatch(VekSYPEventArgs* args) {
-  if (!args) return 0;
-  if (!_handlersSupport) return 1;
-  // A handler may drop the last reference to this command: it, and its
-  // handler support, live until the dispatch is over.
-  AddRef();
-  int result = VekSYPSingleEventPathBuilder(_handlersSupport).Dispatch(this, args);
-  Release();
-  return result;
-}
+int VekQoCmd::Dispatch(VekSYPEventArgs* args) { return Handlers::Dispatch(*this, args); }
 
-VekSYPEventFactory* VekQoCmd::GetEventFactory() {
-  if (!_pEventFactory) _pEventFactory = new (std::nothrow) VekSYPEventFactory();
-  return _pEventFactory;
-}
+VekSYPEventFactory* VekQoCmd::GetEventFactory() { return Handlers::EventFactory(_pEventFactory); }
 
 HRESULT VekQoCmd::AddSypEventHandler(VekSYPEvent* event, VekBaseUnknown* listener, VekSYPEventHandler*& handler) {
-  if (!event || !listener || !handler) return E_FAIL;
-  VekSYPEventData* record = new (std::nothrow) VekSYPEventData{this, event, listener, handler};
-  if (!record) return E_FAIL;
-  if (AddHandler(event, handler, 0) == 0) {
-    delete record;
-    return E_FAIL;
-  }
-  _handlerRecords.push_back(record);
-  return S_OK;
+  return Handlers::AddSypEventHandler(*this, event, listener, handler);
 }
 
 HRESULT VekQoCmd::RemoveEventHandler(VekSYPEvent* event, void* listener) {
-  for (auto it = _handlerRecords.begin(); it != _handlerRecords.end(); ++it) {
-    VekSYPEventData* r = *it;
-    if (r->event != event || r->listener != listener) continue;
-    _handlerRecords.erase(it);
-    DeleteHandlerData(r);
-    return S_OK;
-  }
-  return E_FAIL;
+  return Handlers::RemoveEventHandler(*this, event, listener);
 }
 
 HRESULT VekQoCmd::RemoveAllEventHandlersForListener(void* listener) {
-  if (!listener) return E_FAIL;
-  for (auto it = _handlerRecords.begin(); it != _handlerRecords.end();) {
-    VekSYPEventData* r = *it;
-    if (r->listener != listener) {
-      ++it;
-      continue;
-    }
-    it = _handlerRecords.erase(it);
-    DeleteHandlerData(r);
-  }
-  return S_OK;
-}
-
-void VekQoCmd::RemoveAllHandlers() {
-  std::list<VekSYPEventData*> records;
-  records.swap(_handlerRecords);
-  for (VekSYPEventData* r : records) DeleteHandlerData(r);
-}
-
-HRESULT VekQoCmd::DeleteHandlerData(VekSYPEventData*& record) {
-  if (!record) return E_FAIL;
-  HRESULT hr = S_OK;
-  if (record->event && record->handler) hr = RemoveHandler(record->event, record->handler) ? S_OK : E_FAIL;
-  delete record;
-  record = nullptr;
-  return hr;
+  return Handlers::RemoveAllEventHandlersForListener(*this, listener);
 }
 
 HRESULT VekQoCmd::StartCountDown(const int& milliseconds, void* data) {

@@ -5,8 +5,8 @@
 
 #include "VekFillDictionary.h"
 
-// Loading the library registers its classes in a fixed order: the session front,
-// the header factory, the render loop, then the launchers.
+// Loading the library registers its classes in a fixed order: the session front
+// with the state-command base, the header factory, the render loop, then the launchers.
 TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
   typedef VekRegistrationRecord R;
   struct Row {
@@ -17,6 +17,7 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
   const std::vector<Row> table = {
       {R::Adhesion, "VekImmersiveNotificationRouter", "VekBaseUnknown"},
       {R::Adhesion, "VekImmersiveSessionController", "VekBaseUnknown"},
+      {R::CreationByName, "VekQoBaseStateCmd", ""},
       {R::Adhesion, "VekQoCmdHdrFactory", "VekIAfrCommandHeaderFactory"},
       {R::Adhesion, "VekQoSUIApplicativeCommandManager", "IVIApplicativeCommandManager"},
       {R::ComponentCreation, "VekQoSUIApplicativeCommandManager", ""},
@@ -28,11 +29,12 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
       {R::CreationByName, "VekQoHMDCmd", ""},
       {R::CreationByName, "VekQoScenarioCmdHeader", ""},
   };
-  // The platform registers classes of its own; the toolkit's are named VekQo… and VekImmersive….
+  // The platform registers classes of its own; the toolkit's are named VekQo…, VekIV… and VekImmersive….
   std::vector<R> log;
   for (const R& r : VekFillDictionary::Log())
-    if (r.name.rfind("VekQo", 0) == 0 || r.name.rfind("VekImmersive", 0) == 0) log.push_back(r);
-  ASSERT_GE(log.size(), table.size());
+    for (const char* prefix : {"VekQo", "VekIV", "VekImmersive"})
+      if (r.name.rfind(prefix, 0) == 0) log.push_back(r);
+  ASSERT_EQ(log.size(), table.size());
   for (size_t i = 0; i < table.size(); ++i) {
     EXPECT_EQ(log[i].form, table[i].form) << "entry " << i;
     EXPECT_EQ(log[i].name, table[i].name) << "entry " << i;
