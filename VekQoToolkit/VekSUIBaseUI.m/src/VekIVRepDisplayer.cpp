@@ -1,6 +1,7 @@
 #include "VekIVRepDisplayer.h"
 
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "IVIRepServices.h"
@@ -140,16 +141,50 @@ HRESULT VekIVRepDisplayer::GetInternalRootBagRepVisibility(unsigned char& visibl
   return S_OK;
 }
 
+// ---- visibility and view mode ----
+
+HRESULT VekIVRepDisplayer::SetAllRepsVisibility(const unsigned char& visible, unsigned char) {
+  Vek3DBagRep* root = GetInternalRootBagRep();
+  if (!root) return E_FAIL;
+  root->SetShowMode(visible == 1 ? 0 : 1, 1);
+  return S_OK;
+}
+
+HRESULT VekIVRepDisplayer::SetRepVisibility(const VekUnicodeString& name, const unsigned char& visible,
+                                            unsigned char) {
+  Vek3DBagRep* rep = Rep(name);
+  if (!rep) return E_FAIL;
+  rep->SetShowMode(visible == 1 ? 0 : 1, 1);
+  return S_OK;
+}
+
+HRESULT VekIVRepDisplayer::GetRepVisibility(const VekUnicodeString& name, unsigned char& visible) {
+  Vek3DBagRep* rep = Rep(name);
+  if (!rep) return E_FAIL;
+  visible = rep->IsHidden() == 1 ? 0 : 1;
+  return S_OK;
+}
+
+HRESULT VekIVRepDisplayer::SetViewMode(const int& mode) {
+  VekRep* attached = _pAttachedRep ? _pAttachedRep->GetRep() : nullptr;
+  VekVizViewer* viewer = attached ? VekImmersiveServices::GetCurrentVizViewer() : nullptr;
+  IVIRepServices* services = viewer ? IVIRepServices::GetInstance() : nullptr;
+  if (!services) return E_FAIL;
+  services->SetViewMode(attached, IVRepViewModeData(1, mode, viewer));
+  return S_OK;
+}
+
 // ---- names ----
 
 VekHashDico* VekIVRepDisplayer::GetRepWRDico() {
-  if (!_pRepDico) _pRepDico = new VekHashDico(kDicoBuckets);
+  if (!_pRepDico) _pRepDico = new (std::nothrow) VekHashDico(kDicoBuckets);
   return _pRepDico;
 }
 
 HRESULT VekIVRepDisplayer::AddRepToDico(const VekUnicodeString& name, Vek3DBagRep* rep) {
   if (!rep) return E_FAIL;
   VekHashDico* dico = GetRepWRDico();
+  if (!dico) return E_FAIL;
   if (auto* stale = static_cast<VekRepWeakRef*>(dico->Locate(name))) {
     if (stale->GetRep()) return E_FAIL;
     // The rep was destroyed elsewhere: its name is free again.
@@ -258,7 +293,8 @@ HRESULT VekIVRepDisplayer::AddRepToRep(const VekUnicodeString& name, Vek3DBagRep
 
 Vek3DBagRep* VekIVRepDisplayer::MakeContainer(const VekUnicodeString& key, Vek3DBagRep* parent,
                                               bool addUnregistered) {
-  Vek3DBagRep* bag = new Vek3DBagRep();
+  Vek3DBagRep* bag = new (std::nothrow) Vek3DBagRep();
+  if (!bag) return nullptr;
   const bool registered = AddRepToDico(key, bag) == S_OK;
   const bool hung = parent && (registered || addUnregistered) && parent->AddChild(bag) == S_OK;
   if (registered || hung) return bag;  // a registered orphan goes with DestroyOrphanContainers
@@ -288,7 +324,8 @@ Vek3DBagRep* VekIVRepDisplayer::GetTrackerBagRep(unsigned int trackerId, unsigne
   const VekUnicodeString key = TrackerKey(trackerId);
   Vek3DBagRep* bag = Rep(key);
   if (bag || create != 1) return bag;
-  bag = new Vek3DBagRep();
+  bag = new (std::nothrow) Vek3DBagRep();
+  if (!bag) return nullptr;
   if (AddRepToDico(key, bag) != S_OK) {
     bag->Release();
     return nullptr;
@@ -306,7 +343,8 @@ Vek3DBagRep* VekIVRepDisplayer::GetTrackerBagRep(unsigned int trackerId, unsigne
 // ---- following the hands ----
 
 VekIVSpatialMoveOverGestureRecognizer* VekIVRepDisplayer::MakeHandRecognizer(unsigned int hand) {
-  auto* recognizer = new VekIVSpatialMoveOverGestureRecognizer(this);
+  auto* recognizer = new (std::nothrow) VekIVSpatialMoveOverGestureRecognizer(this);
+  if (!recognizer) return nullptr;
   recognizer->SetHandAtomicID(hand);
   VekImmersiveNotificationRouter* router = nullptr;
   // Without a router the recognizer stays unregistered and never reports.
