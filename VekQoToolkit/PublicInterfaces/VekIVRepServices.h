@@ -45,7 +45,8 @@ class VekIVRepServices : public VekBaseUnknown {
   static HRESULT GetBagRepTransfo(Vek3DBagRep* bag, VekMathTransformation& t);
   // The product of the matrices met on the way down from `from` to `to`
   // (from's own included, to's not), multiplied into `m`, which the caller
-  // initialises: on success m = m(k) x ... x m(0) x m with m(0) from's matrix.
+  // initialises: on success m becomes m x m(k) x ... x m(0), m(0) being
+  // from's matrix and m(k) that of the bag just above `to`.
   // S_OK with m untouched when from is to; E_FAIL when to is not found below
   // from through bags only.
   static HRESULT ComputeFromRepToRepMatrix(Vek3DBagRep* from, Vek3DBagRep* to, Vek4x4Matrix& m);
