@@ -10,6 +10,7 @@
 #include "VekMathAxis.h"
 #include "VekQoClassMacros.h"
 #include "VekQoMathServices.h"
+#include "VekSUIRepPattern.h"
 #include "VekVizViewer.h"
 #include "VisMaterialPropertiesHelper.h"
 
@@ -173,14 +174,6 @@ VekMathBox VekIVRepServices::ComputeBoundingBox(Vek3DBagRep* bag, const Vek4x4Ma
   return box;
 }
 
-namespace {
-// A colour byte: 256 and above is 0 (255 for alpha), below 0 its lowest byte.
-std::uint32_t ColourByte(int value, std::uint32_t above) {
-  if (value >= 256) return above;
-  return static_cast<std::uint32_t>(value) & 0xFFu;
-}
-}  // namespace
-
 HRESULT VekIVRepServices::SetColor(Vek3DRep* rep, const int& r, const int& g, const int& b, const int& a) {
   if (!rep) return E_FAIL;
   VekMaterialApplication* application = rep->GetMaterialApplication();
@@ -194,9 +187,9 @@ HRESULT VekIVRepServices::SetColor(Vek3DRep* rep, const int& r, const int& g, co
   VekGraphicAttributeSet set = rep->GetGraphicAttributeSet();
   std::uint32_t flags = (set.GetFlagWord() & 0x00FFFFFFu) | 0xFF000000u;
   // Opaque again at 255: a rep once translucent must not stay so.
-  flags = a < 255 ? (flags | 0x80u) : (flags & ~0x80u);
-  set.SetFlagWord(flags);
-  set.SetColorWord(ColourByte(r, 0) << 24 | ColourByte(g, 0) << 16 | ColourByte(b, 0) << 8 | ColourByte(a, 255));
+  const std::uint32_t transparency = VekSUIRepPattern::TransparencyBit;
+  set.SetFlagWord(a < 255 ? (flags | transparency) : (flags & ~transparency));
+  set.SetColorWord(VekSUIRepPattern::ColorWord(r, g, b, a));
   rep->SetInheritanceMode(4100);
   rep->SetGraphicAttributeSet(set);
   return S_OK;
