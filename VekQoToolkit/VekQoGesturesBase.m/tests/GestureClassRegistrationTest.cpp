@@ -10,6 +10,7 @@
 #include "VekIVGestureDataSet.h"
 #include "VekIVGestureRecognizer.h"
 #include "VekQoGestureRecognizerEventArgs.h"
+#include "VekQoGestureRecognizerPool.h"
 
 namespace {
 struct ClassCase {
@@ -33,6 +34,7 @@ TEST(GestureClasses, MetaclassesFollowTheToolkitPattern) {
       CLASS_CASE(IVGestureEndedNotification, VekNotification),
       CLASS_CASE(IVGestureCancelledNotification, VekNotification),
       CLASS_CASE(IVGestureRecognizedNotification, VekNotification),
+      CLASS_CASE(VekQoGestureRecognizerPool, VekBaseUnknown),
   };
   for (const ClassCase& c : cases) {
     VekMetaClass* meta = c.meta();
