@@ -26,12 +26,12 @@ public:
 };
 
 // A session on the simulated rig (router made first), shown in the current window's viewer.
-struct DisplayerTest : testing::Test {
+struct RepDisplayerTest : testing::Test {
   VekQoLinkedRig linked;
   VekFrmLayout* layout = VekFrmLayout::CreateCurrentWithViewer(linked.viewer);
   VekVizViewer* viz = VekImmersiveServices::GetCurrentVizViewer();
 
-  ~DisplayerTest() override {
+  ~RepDisplayerTest() override {
     VekFrmLayout::SetCurrentLayout(nullptr);
     layout->Release();
   }
@@ -52,7 +52,7 @@ Vek4x4Matrix Translation(float x, float y, float z) {
 }  // namespace
 
 // The viewer shows the attached rep; the root under it holds the container bags.
-TEST_F(DisplayerTest, RepsHangInTheirContainerBagsUnderTheViewersScene) {
+TEST_F(RepDisplayerTest, RepsHangInTheirContainerBagsUnderTheViewersScene) {
   OpenDisplayer* d = new OpenDisplayer(VekUnicodeString("Owner"));
   ASSERT_EQ(viz->GetScene().Size(), 1);
   Vek3DBagRep* root = d->GetInternalRootBagRep();
@@ -82,7 +82,7 @@ TEST_F(DisplayerTest, RepsHangInTheirContainerBagsUnderTheViewersScene) {
   EXPECT_EQ(viz->GetScene().Size(), 0);
 }
 
-TEST_F(DisplayerTest, NamesAreUniqueWhileTheirRepLives) {
+TEST_F(RepDisplayerTest, NamesAreUniqueWhileTheirRepLives) {
   VekIVRepDisplayer* d = new VekIVRepDisplayer();
   Vek3DBagRep* first = new Vek3DBagRep();
   Vek3DBagRep* second = new Vek3DBagRep();
@@ -114,7 +114,7 @@ TEST_F(DisplayerTest, NamesAreUniqueWhileTheirRepLives) {
 }
 
 // The displayer's own keys are refused in the owner's adds; names that only look like them are not.
-TEST_F(DisplayerTest, TheDisplayersKeysAreRefused) {
+TEST_F(RepDisplayerTest, TheDisplayersKeysAreRefused) {
   OpenDisplayer* d = new OpenDisplayer();
   for (const char* key : {"LocalBagRep", "WorldBagRep", "TrackerRootBagRep", "0", "1", "4294967295"}) {
     Vek3DBagRep* rep = new Vek3DBagRep();
@@ -131,7 +131,7 @@ TEST_F(DisplayerTest, TheDisplayersKeysAreRefused) {
 }
 
 // A failed add leaves the name free and the caller's rep untouched.
-TEST_F(DisplayerTest, AFailedAddLeavesTheNameFree) {
+TEST_F(RepDisplayerTest, AFailedAddLeavesTheNameFree) {
   OpenDisplayer* d = new OpenDisplayer();
   Vek3DBagRep* rep = new Vek3DBagRep();
   EXPECT_EQ(d->AddRepToRep("child", rep, "no parent"), E_FAIL);
@@ -154,7 +154,7 @@ TEST_F(DisplayerTest, AFailedAddLeavesTheNameFree) {
   d->Release();
 }
 
-TEST_F(DisplayerTest, RemovingAndDestroying) {
+TEST_F(RepDisplayerTest, RemovingAndDestroying) {
   VekIVRepDisplayer* d = new VekIVRepDisplayer();
   Vek3DBagRep* kept = new Vek3DBagRep();
   Vek3DBagRep* gone = new Vek3DBagRep();
@@ -186,7 +186,7 @@ TEST_F(DisplayerTest, RemovingAndDestroying) {
 }
 
 // Only a create flag of exactly 1 makes a container bag.
-TEST_F(DisplayerTest, CreateFlagOfTwoDoesNotCreate) {
+TEST_F(RepDisplayerTest, CreateFlagOfTwoDoesNotCreate) {
   OpenDisplayer* d = new OpenDisplayer();
   EXPECT_EQ(d->GetLocalBagRep(2), nullptr);
   EXPECT_EQ(d->GetWorldBagRep(2), nullptr);
@@ -199,7 +199,7 @@ TEST_F(DisplayerTest, CreateFlagOfTwoDoesNotCreate) {
   d->Release();
 }
 
-TEST_F(DisplayerTest, VisibilityAndViewModes) {
+TEST_F(RepDisplayerTest, VisibilityAndViewModes) {
   OpenDisplayer* d = new OpenDisplayer();
   Vek3DBagRep* rep = new Vek3DBagRep();
   d->AddRep("rep", rep);
@@ -229,7 +229,7 @@ TEST_F(DisplayerTest, VisibilityAndViewModes) {
 }
 
 // Without a viewer at construction: names, bags and lookups work, nothing is shown.
-TEST_F(DisplayerTest, WithoutAViewerNothingIsShown) {
+TEST_F(RepDisplayerTest, WithoutAViewerNothingIsShown) {
   VekFrmLayout::SetCurrentLayout(nullptr);
   TouchProcessObjects();
   const long before = VekBaseUnknown::LiveObjectCount();
@@ -260,7 +260,7 @@ TEST_F(DisplayerTest, WithoutAViewerNothingIsShown) {
   EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
 }
 
-TEST_F(DisplayerTest, LiveObjectsComeBackAfterTheDisplayer) {
+TEST_F(RepDisplayerTest, LiveObjectsComeBackAfterTheDisplayer) {
   TouchProcessObjects();
   linked.Pose(1, 0, 0, 0);  // and the device's own events
   const long before = VekBaseUnknown::LiveObjectCount();
@@ -277,7 +277,7 @@ TEST_F(DisplayerTest, LiveObjectsComeBackAfterTheDisplayer) {
 }
 
 // The primary and secondary hands' bags follow their hands; the head's bag never moves.
-TEST_F(DisplayerTest, TrackerBagsFollowTheHands) {
+TEST_F(RepDisplayerTest, TrackerBagsFollowTheHands) {
   OpenDisplayer* d = new OpenDisplayer();
   d->AnchorToTracker("right", VekImmersiveServices::RightHandID(), new Vek3DBagRep());
   d->AnchorToTracker("left", VekImmersiveServices::LeftHandID(), new Vek3DBagRep());
@@ -308,7 +308,7 @@ TEST_F(DisplayerTest, TrackerBagsFollowTheHands) {
 }
 
 // A recognizer's own displayer goes with the recognizer.
-TEST_F(DisplayerTest, RecognizersDisplayerIsReleasedWithIt) {
+TEST_F(RepDisplayerTest, RecognizersDisplayerIsReleasedWithIt) {
   struct Recognizer : VekIVGestureRecognizer {
     Recognizer() : VekIVGestureRecognizer(nullptr, "Recognizer") {}
     using VekIVGestureRecognizer::DestroyRepDisplayer;
@@ -332,29 +332,11 @@ TEST_F(DisplayerTest, RecognizersDisplayerIsReleasedWithIt) {
 
 // No router at the first anchor: the tracker bags never follow, even once a router exists.
 TEST(VekIVRepDisplayerWithoutRouter, TrackerBagsNeverFollow) {
-  VekApplication* app = new VekApplication("App");
-  {
-    VekXrSimRig rig;
-    rig.ConnectHeadsetAndControllers();
-    VekViewer* viewer = new VekViewer();
-    rig.Scenario()->Activate(viewer);
-    VekImmersiveSessionController* controller = VekImmersiveSessionController::GetInstance(1);
-    VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, rig.Handle());
-
-    OpenDisplayer* d = new OpenDisplayer();
-    d->AnchorToTracker("right", 1, new Vek3DBagRep());
-    VekImmersiveNotificationRouter* router = nullptr;
-    VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
-    router->Register(IVIDeviceHandle_var(rig.Handle()));
-    rig.SetPose(1, VekMathTransformation(VekMathVector(1, 2, 3)));
-    EXPECT_EQ(d->GetTrackerBagRep(1, 0)->GetMatrix(), nullptr);
-    d->Release();
-
-    router->UnRegister();
-    VekImmersiveSessionControllerTestPeer::ReleaseDeviceHandle(controller);
-    rig.Scenario()->Deactivate();
-    app->RunIdle();
-    viewer->Release();
-  }
-  app->Release();
+  VekQoLinkedRig linked(false);
+  OpenDisplayer* d = new OpenDisplayer();
+  d->AnchorToTracker("right", 1, new Vek3DBagRep());
+  linked.LinkRouter();
+  linked.Pose(1, 1, 2, 3);
+  EXPECT_EQ(d->GetTrackerBagRep(1, 0)->GetMatrix(), nullptr);
+  d->Release();
 }
