@@ -10,7 +10,6 @@
 #include "VekMathAxis.h"
 #include "VekQoSimReps.h"
 #include "VekRep.h"
-#include "VekVizViewer.h"
 #include "VekSUI2DRingRep.h"
 #include "VekSUIBoxRep.h"
 #include "VekSUICylinderRep.h"
@@ -18,6 +17,7 @@
 #include "VekSUIElasticRep.h"
 #include "VekSUIPlaneRep.h"
 #include "VekSUISphereRep.h"
+#include "VekVizViewer.h"
 
 std::map<std::string, VekQoSimRepKind>& VekQoSimRepKinds() {
   static std::map<std::string, VekQoSimRepKind> kinds;
