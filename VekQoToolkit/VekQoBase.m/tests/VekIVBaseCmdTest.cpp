@@ -8,6 +8,7 @@
 #include "VekIVBaseCmd.h"
 #include "VekIVButtonClickGestureRecognizer.h"
 #include "VekIVInteractiveContextController.h"
+#include "VekIVRepDisplayer.h"
 #include "VekIVMultiDirectionalGestureRecognizer.h"
 #include "VekIVSpatialCutGestureRecognizer.h"
 #include "VekIVSpatialDragGestureRecognizer.h"
@@ -60,6 +61,8 @@ public:
   using VekIVBaseCmd::DestroyInteractiveContextController;
   using VekIVBaseCmd::PhysicsWorld;
   using VekIVBaseCmd::RemoveAndDestroyGestureReco;
+  using VekIVBaseCmd::DestroyRepDisplayer;
+  using VekIVBaseCmd::RepDisplayer;
 
   // Every family's getter.
   void GetAll() {
@@ -339,6 +342,23 @@ TEST(BaseCmd, InteractiveContextControllerIsMadeOnDemandAndReleasedWithTheComman
   cmd->DestroyInteractiveContextController();
   cmd->DestroyInteractiveContextController();  // nothing left to release
   EXPECT_NE(cmd->InteractiveContextController(), nullptr);  // a new one
+  cmd->Release();
+  app->RunIdle();
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
+  app->Release();
+}
+
+TEST(BaseCmd, RepDisplayerIsMadeOnDemandAndReleasedWithTheCommand) {
+  VekApplication* app = new VekApplication("App");
+  long live = VekBaseUnknown::LiveObjectCount();
+  auto* cmd = new TestBaseCmd();
+  VekIVRepDisplayer* displayer = cmd->RepDisplayer();
+  ASSERT_NE(displayer, nullptr);
+  EXPECT_EQ(cmd->RepDisplayer(), displayer);
+  EXPECT_EQ(displayer->GetRefCount(), 1u);
+  cmd->DestroyRepDisplayer();
+  cmd->DestroyRepDisplayer();  // nothing left to release
+  EXPECT_NE(cmd->RepDisplayer(), nullptr);  // a new one
   cmd->Release();
   app->RunIdle();
   EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
