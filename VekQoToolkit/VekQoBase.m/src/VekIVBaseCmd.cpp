@@ -5,6 +5,7 @@
 #include "VekIVBaseCmdFamilies.h"
 #include "VekIVButtonClickGestureRecognizer.h"
 #include "VekIVInteractiveContextController.h"
+#include "VekIVRepDisplayer.h"
 #include "VekIVSpatialPanGestureRecognizer.h"
 #include "VekIVSpatialPinchGestureRecognizer.h"
 #include "VekIVSpatialRotateGestureRecognizer.h"
@@ -226,6 +227,17 @@ void VekIVBaseCmd::DestroyPanGestureRecognizer() { Destroy(*this, _pPanGestureRe
 HRESULT VekIVBaseCmd::RemoveAndDestroyGestureReco(VekIVGestureRecognizer* recognizer) {
   HandToRouter(recognizer);
   return S_OK;
+}
+
+VekIVRepDisplayer* VekIVBaseCmd::RepDisplayer() {
+  if (!_pRepDisplayer) _pRepDisplayer = new (std::nothrow) VekIVRepDisplayer(VekUnicodeString(GetName()));
+  return _pRepDisplayer;
+}
+
+void VekIVBaseCmd::DestroyRepDisplayer() {
+  if (!_pRepDisplayer) return;
+  _pRepDisplayer->Release();
+  _pRepDisplayer = nullptr;
 }
 
 VekIVInteractiveContextController* VekIVBaseCmd::InteractiveContextController() {

@@ -8,6 +8,7 @@
 #include "VekIVBaseCmd.h"
 #include "VekIVButtonClickGestureRecognizer.h"
 #include "VekIVInteractiveContextController.h"
+#include "VekIVRepDisplayer.h"
 #include "VekIVMultiDirectionalGestureRecognizer.h"
 #include "VekIVSpatialCutGestureRecognizer.h"
 #include "VekIVSpatialDragGestureRecognizer.h"
@@ -60,6 +61,8 @@ public:
   using VekIVBaseCmd::DestroyInteractiveContextController;
   using VekIVBaseCmd::PhysicsWorld;
   using VekIVBaseCmd::RemoveAndDestroyGestureReco;
+  using VekIVBaseCmd::DestroyRepDisplayer;
+  using VekIVBaseCmd::RepDisplayer;
 
   // Every family's getter.
   void GetAll() {
@@ -249,7 +252,7 @@ TEST_F(BaseCmdTest, PinchCallbacksInTheirStates) {
             "PinchPossibleCB, PinchBeganCB, PinchEndedCB, PinchPossibleCB, PinchCanceledCB");
 }
 
-TEST_F(BaseCmdTest, WithTheStylusAsPrimaryHandOnlyTheDragFamiliesFollowIt) {
+TEST_F(BaseCmdTest, WithTheStylusAsPrimaryHandTheDragTakesItsTriggerWhileTheButtonsKeepTheRightOne) {
   linked.rig.Connect(5);
   VekImmersiveServices::UseStylusDefaultMapping(1);
   ASSERT_EQ(VekImmersiveServices::PrimaryHandID(), 5u);
@@ -328,17 +331,25 @@ TEST(BaseCmd, RemoveAndDestroyGestureRecoMakesTheRouterWhenMissing) {
   app->Release();
 }
 
-TEST(BaseCmd, InteractiveContextControllerIsMadeOnDemandAndReleasedWithTheCommand) {
+TEST(BaseCmd, RepDisplayerAndInteractiveContextControllerAreMadeOnDemandAndReleasedWithTheCommand) {
   VekApplication* app = new VekApplication("App");
   long live = VekBaseUnknown::LiveObjectCount();
   auto* cmd = new TestBaseCmd();
-  VekIVInteractiveContextController* c = cmd->InteractiveContextController();
-  ASSERT_NE(c, nullptr);
-  EXPECT_EQ(cmd->InteractiveContextController(), c);
-  EXPECT_EQ(c->GetRefCount(), 1u);
-  cmd->DestroyInteractiveContextController();
-  cmd->DestroyInteractiveContextController();  // nothing left to release
-  EXPECT_NE(cmd->InteractiveContextController(), nullptr);  // a new one
+  VekIVInteractiveContextController* context = cmd->InteractiveContextController();
+  VekIVRepDisplayer* displayer = cmd->RepDisplayer();
+  ASSERT_NE(context, nullptr);
+  ASSERT_NE(displayer, nullptr);
+  EXPECT_EQ(cmd->InteractiveContextController(), context);
+  EXPECT_EQ(cmd->RepDisplayer(), displayer);
+  EXPECT_EQ(context->GetRefCount(), 1u);
+  EXPECT_EQ(displayer->GetRefCount(), 1u);
+  for (int twice = 0; twice < 2; ++twice) {  // the second time there is nothing left to release
+    cmd->DestroyInteractiveContextController();
+    cmd->DestroyRepDisplayer();
+  }
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live + 1);  // the command alone
+  EXPECT_NE(cmd->InteractiveContextController(), nullptr);  // new ones, released by the destructor
+  EXPECT_NE(cmd->RepDisplayer(), nullptr);
   cmd->Release();
   app->RunIdle();
   EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
