@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Vek2DGeometricTextGP.h"
 #include "Vek3DBagRep.h"
 #include "Vek3DCustomRep.h"
 #include "Vek3DCylinderGP.h"
@@ -42,6 +43,13 @@ void DumpPrimitive(std::string& out, const std::string& indent, const VekGraphic
     Append(out, " strips=%g fans=%g", face->GetStripCount(), face->GetFanCount());
     if (!face->GetTextureCoordinates().empty()) Append(out, " texture=%g", face->GetTextureDimension());
     Append(out, " type=%g", face->GetFaceType());
+  } else if (auto* text = dynamic_cast<const Vek2DGeometricTextGP*>(p)) {
+    float box[8];
+    text->GetBoundingBox(box);
+    out += std::string(" text=\"") + text->GetText().ConvertToChar() + "\"";
+    // The box as its bottom-left and top-right corners.
+    Append(out, " height=%g", text->GetAttributes().height);
+    Append(out, " box=(%g %g %g %g)", box[0], box[1], box[4], box[5]);
   } else if (auto* cyl = dynamic_cast<const Vek3DCylinderGP*>(p)) {
     Append(out, " base=(%g %g %g)", cyl->GetBase()[0], cyl->GetBase()[1], cyl->GetBase()[2]);
     Append(out, " axis=(%g %g %g) radius=%g", cyl->GetAxis()[0], cyl->GetAxis()[1], cyl->GetAxis()[2],
