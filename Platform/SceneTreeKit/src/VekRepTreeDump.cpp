@@ -7,7 +7,11 @@
 #include "Vek3DCustomRep.h"
 #include "Vek3DCylinderGP.h"
 #include "Vek3DFaceGP.h"
+#include "VekGraphicMaterial.h"
+#include "VekMaterialApplication.h"
+#include "VekPixelImage.h"
 #include "VekSurfacicRep.h"
+#include "VekTexturePixelImage.h"
 
 namespace {
 void Append(std::string& out, const char* format, double a = 0, double b = 0, double c = 0, double d = 0) {
@@ -32,6 +36,18 @@ void DumpSphere(std::string& out, const Vek3DBoundingSphere& s) {
     if (s.GetSecondSize() != 0.0f) Append(out, " second=%g", s.GetSecondSize());
   }
   if (s.GetState() & ~Vek3DBoundingSphere::EmptyState) AppendHex(out, " state=0x%X", unsigned(s.GetState()));
+}
+
+// The texture of the rep's material by its file name (not the directories it
+// was found in, which differ between machines) and its size.
+void DumpTexture(std::string& out, const Vek3DRep* rep) {
+  const VekMaterialApplication* application = rep->GetMaterialApplication();
+  const VekGraphicMaterial* material = application ? application->GetGraphicMaterial() : nullptr;
+  const VekTexturePixelImage* texture = material ? material->GetTextureImage() : nullptr;
+  if (!texture) return;
+  const std::string& name = texture->GetName();
+  out += " texture=" + name.substr(name.find_last_of("/\\") + 1);
+  if (const VekPixelImage* pixels = texture->GetPixelImage()) Append(out, " %gx%g", pixels->GetWidth(), pixels->GetHeight());
 }
 
 void DumpPrimitive(std::string& out, const std::string& indent, const VekGraphicPrimitive* p,
@@ -70,6 +86,7 @@ void Dump(std::string& out, const VekRep* rep, const std::string& indent) {
                 r3->GetGraphicAttributeSet().GetColorWord());
     }
     DumpSphere(out, r3->GetBoundingElement());
+    DumpTexture(out, r3);
   }
   auto* bag = dynamic_cast<const Vek3DBagRep*>(rep);
   if (bag && bag->GetMatrix()) {
