@@ -2,7 +2,10 @@
 // the scene they make, as the scene graph's dump shows it.
 #include <sstream>
 
+#include "Vek3DBagRep.h"
+#include "Vek4x4Matrix.h"
 #include "VekMathAxis.h"
+#include "VekQoMathServices.h"
 #include "VekQoSimReps.h"
 #include "VekRep.h"
 #include "VekRepTreeDump.h"
@@ -29,7 +32,7 @@ bool VekQoSimRead::PointAndSize(const VekQoSimWords& words, size_t first, VekMat
   return true;
 }
 
-VekQoSimReps::VekQoSimReps(VekQoSimHost&) {}
+VekQoSimReps::VekQoSimReps(VekQoSimHost& host) : _host(host) {}
 
 VekQoSimReps::~VekQoSimReps() {
   for (auto& [name, rep] : _byName) rep->Destroy();
@@ -53,7 +56,7 @@ bool VekQoSimReps::Make(const std::string& name, const std::string& kind, const 
     error += "), not '" + kind + "'";
     return false;
   }
-  VekRep* rep = it->second.make(words, error);
+  VekRep* rep = it->second.make ? it->second.make(words, error) : it->second.makeWithHost(_host, words, error);
   if (!rep) {
     if (error.empty()) error = "rep NAME " + kind + " " + it->second.usage;
     return false;
@@ -72,8 +75,39 @@ bool VekQoSimReps::Off(const std::string& name, std::string& error) {
   // Held by the host alone, the rep is freed here.
   it->second->Destroy();
   _byName.erase(it);
+  _anchored.erase(name);
   VekQoSimTrace("rep " + name + ": destroyed");
   return true;
+}
+
+bool VekQoSimReps::Anchor(const std::string& name, unsigned int hand, std::string& error) {
+  if (!_byName.count(name)) {
+    error = "the name of a rep, not '" + name + "'";
+    return false;
+  }
+  _anchored[name] = {hand, ""};
+  AfterLine();
+  return true;
+}
+
+void VekQoSimReps::AfterLine() {
+  for (auto& [name, anchoring] : _anchored) {
+    auto* bag = dynamic_cast<Vek3DBagRep*>(_byName[name]);
+    VekMathTransformation pose;
+    if (!bag || FAILED(VekImmersiveServices::TrackerLocationTransfInWord(anchoring.hand, pose))) continue;
+    double c[12];
+    pose.GetCoef(c);
+    auto row = [&c](int i) {
+      return VekMathVectorf(static_cast<float>(c[3 * i]), static_cast<float>(c[3 * i + 1]), static_cast<float>(c[3 * i + 2]));
+    };
+    bag->SetMatrix(Vek4x4Matrix(row(0), row(1), row(2), row(3)));
+    const VekMathPoint at = VekQoMathServices::Point(pose);
+    const std::string place = VekQoSimText::Triple(at.GetX(), at.GetY(), at.GetZ());
+    if (place == anchoring.place) continue;
+    anchoring.place = place;
+    const char* hand = anchoring.hand == VekImmersiveServices::LeftHandID() ? "left" : "right";
+    VekQoSimTrace("rep " + name + ": at the " + hand + " hand " + place);
+  }
 }
 
 void VekQoSimReps::TraceScene() const {
@@ -89,10 +123,14 @@ void VekQoSimReps::TraceScene() const {
   }
 }
 
-VEKQO_SIM_VERB(Rep, "rep", "rep NAME KIND [WORDS] | rep NAME off") {
+VEKQO_SIM_VERB(Rep, "rep", "rep NAME KIND [WORDS] | rep NAME off | rep NAME anchor right|left") {
   if (words.size() < 3) return false;
   auto& reps = host.Get<VekQoSimReps>();
   if (words[2] == "off") return words.size() == 3 && reps.Off(words[1], error);
+  unsigned int hand;
+  if (words[2] == "anchor")
+    return words.size() == 4 && words[3] != "head" && VekQoSimRead::Tracker(words[3], hand) &&
+           reps.Anchor(words[1], hand, error);
   return reps.Make(words[1], words[2], VekQoSimWords(words.begin() + 3, words.end()), error);
 }
 

@@ -15,10 +15,13 @@ class VekRep;
 // Makes a rep of one kind from the words after the kind; null (with `error`
 // left empty for the kind's usage, or set) when they do not fit.
 using VekQoSimRepMaker = VekRep* (*)(const VekQoSimWords& words, std::string& error);
+// The same for kinds that read the host's state (a recognizer's samples).
+using VekQoSimRepHostMaker = VekRep* (*)(VekQoSimHost& host, const VekQoSimWords& words, std::string& error);
 
 struct VekQoSimRepKind {
   const char* usage;  // the words after the kind
   VekQoSimRepMaker make;
+  VekQoSimRepHostMaker makeWithHost;
 };
 
 // The kinds by name (sorted, so the list reads the same every run).
@@ -26,7 +29,10 @@ std::map<std::string, VekQoSimRepKind>& VekQoSimRepKinds();
 
 struct VekQoSimRepKindRegistration {
   VekQoSimRepKindRegistration(const char* kind, const char* usage, VekQoSimRepMaker make) {
-    VekQoSimRepKinds()[kind] = {usage, make};
+    VekQoSimRepKinds()[kind] = {usage, make, nullptr};
+  }
+  VekQoSimRepKindRegistration(const char* kind, const char* usage, VekQoSimRepHostMaker make) {
+    VekQoSimRepKinds()[kind] = {usage, nullptr, make};
   }
 };
 
@@ -47,9 +53,20 @@ public:
   bool Make(const std::string& name, const std::string& kind, const VekQoSimWords& words, std::string& error);
   // Destroys the named rep; false with `error` for an unknown name.
   bool Off(const std::string& name, std::string& error);
+  // The named rep follows the hand's world pose from now on (its matrix);
+  // false with `error` for an unknown name.
+  bool Anchor(const std::string& name, unsigned int hand, std::string& error);
+  // Moves the anchored reps to their hands and traces where they went.
+  void AfterLine() override;
   // Traces each rep's tree, in name order.
   void TraceScene() const;
 
 private:
+  struct Anchoring {
+    unsigned int hand;
+    std::string place;  // where the trace last saw it
+  };
+  VekQoSimHost& _host;
   std::map<std::string, VekRep*> _byName;
+  std::map<std::string, Anchoring> _anchored;
 };
