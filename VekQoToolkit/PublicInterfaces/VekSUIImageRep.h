@@ -29,13 +29,12 @@ class VekSUIImageRep : public Vek3DFinalBagRep {
   VekUnicodeString ImagePath() const { return _imageName; }
   float Transparency() const { return _transparency; }
 
+private:
   // The texture of the image name under the "VekInstallPath" directories, in
   // "resources\graphic\icons\", "...\icons\large\" and "...\textures\" in this
   // order; null when none is found, its extension is not "png" (any case), it
   // cannot be read, or the name is absolute or has a ".." part.
   static VekTexturePixelImage* FindTexture(const VekUnicodeString& imageName);
-
-private:
   HRESULT CreateFromFile();
   // The quad about the origin along the two directions; the texture, when
   // given, is handed to the material.

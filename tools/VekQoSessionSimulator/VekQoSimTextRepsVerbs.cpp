@@ -1,8 +1,8 @@
 // The rep kinds of labels, pictures, beams and gesture trails: what the
 // text, image, curve and gesture data-set reps draw, made by `rep` lines.
+#include "Vek3DSUICurveRep.h"
 #include "VekIVGestureDataSetRep.h"
 #include "VekIVSingleHandedGestureRecognizer.h"
-#include "Vek3DSUICurveRep.h"
 #include "VekQoSimGestures.h"
 #include "VekQoSimReps.h"
 #include "VekSUI2DTextRep.h"
