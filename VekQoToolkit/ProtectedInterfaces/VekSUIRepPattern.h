@@ -12,8 +12,8 @@
 
 class Vek3DCylinderGP;
 class Vek3DRep;
-class VekGraphicMaterial;
 class VekBaseUnknown;
+class VekGraphicMaterial;
 class VekRepWeakRef;
 class VekSurfacicRep;
 
