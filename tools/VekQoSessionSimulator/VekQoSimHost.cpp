@@ -34,9 +34,18 @@
 
 namespace {
 std::ostream* g_trace = nullptr;
+std::set<std::string> g_subjects;
+bool g_quiet = false;
 }  // namespace
 
-void VekQoSimTrace(const std::string& text) {
+void VekQoSimSetTraceFilter(const std::set<std::string>& subjects, bool quiet) {
+  g_subjects = subjects;
+  g_quiet = quiet;
+}
+
+void VekQoSimTrace(const std::string& text, bool perFrame) {
+  if (perFrame && g_quiet) return;
+  if (!g_subjects.empty() && !g_subjects.count(text.substr(0, text.find_first_of(" :")))) return;
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%8.3f s] ", VekApplication::CurrentTime() / 1000.0);
   *g_trace << stamp << text << "\n";
@@ -131,8 +140,8 @@ public:
     Flag("session", c && c->IsActive(), "active", "inactive");
     Flag("session link", c && c->DeviceHandle(), "linked to the scenario's device handle", "unlinked");
     Flag("router", router && router->getDeviceHandle(), "registered on the device handle", "unregistered");
-    Flag("UI controller", c && c->UIController(0), "made", "stopped and released");
-    Flag("AR setup panel", OpenPanel() != nullptr, "open", "closed");
+    Flag("session UI controller", c && c->UIController(0), "made", "stopped and released");
+    Flag("session AR setup panel", OpenPanel() != nullptr, "open", "closed");
   }
 
   static VekQoARHeadsetSetupPanel* OpenPanel() {
@@ -260,7 +269,7 @@ bool VekQoSimHost::Launch(const char* className, int activity, const std::string
 }
 
 bool VekQoSimHost::Frames(int count, int hertz) {
-  if (count < 0 || hertz <= 0) return false;
+  if (count < 0 || count > MaxFrames || hertz <= 0 || hertz > MaxHertz) return false;
   int before = _observer->Ticks();
   double dt = 1.0 / hertz;
   for (int i = 0; i < count; ++i) {
@@ -274,13 +283,15 @@ bool VekQoSimHost::Frames(int count, int hertz) {
   char text[128];
   std::snprintf(text, sizeof text, "frames: %d at %d Hz, %d reached the scene controller", count, hertz,
                 _observer->Ticks() - before);
-  VekQoSimTrace(text);
+  VekQoSimTrace(text, true);
   return true;
 }
 
-void VekQoSimHost::Wait(int milliseconds) {
+bool VekQoSimHost::Wait(int milliseconds) {
+  if (milliseconds < 0 || milliseconds > MaxWait) return false;
   _app->AdvanceTime(milliseconds);
   _app->RunIdle();
+  return true;
 }
 
 std::map<std::string, VekQoSimVerb>& VekQoSimVerbTable() {

@@ -9,6 +9,7 @@
 // of the host, made on first use.
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -22,8 +23,14 @@ class VekXrSimRig;
 class VekQoSimObserver;
 class VekQoARHeadsetSetupPanel;
 
-// Prints one trace line stamped with the virtual time.
-void VekQoSimTrace(const std::string& text);
+// Prints one trace line stamped with the virtual time. Its subject is its
+// first word ("session", "router", "gesture"...); a per-frame line is one that
+// a run of frames gives each time (what --quiet leaves out).
+void VekQoSimTrace(const std::string& text, bool perFrame = false);
+
+// Which trace lines are printed: only those of the given subjects (all when
+// empty), and no per-frame lines when quiet.
+void VekQoSimSetTraceFilter(const std::set<std::string>& subjects, bool quiet);
 
 class VekQoSimHost {
 public:
@@ -63,8 +70,13 @@ public:
   VekXrSimRig* Rig() const { return _rig; }
 
   bool Launch(const char* className, int activity, const std::string& delegate, bool withScenario);
+  // At most MaxFrames frames a line, at 1 to MaxHertz Hz; at most MaxWait ms a
+  // wait: no script line asks for hours of simulated time or of trace.
+  static constexpr int MaxFrames = 10000;
+  static constexpr int MaxHertz = 1000;
+  static constexpr int MaxWait = 600000;
   bool Frames(int count, int hertz);
-  void Wait(int milliseconds);
+  bool Wait(int milliseconds);
   // The AR launcher's setup dialog while it is shown.
   static VekQoARHeadsetSetupPanel* OpenPanel();
 

@@ -2,14 +2,16 @@
 // simulated host (application, viewer, spatial-UI manager, headset and two
 // controllers) and prints what the toolkit did.
 //
-//   VekQoSessionSimulator [--expect TRACE] SCRIPT
+//   VekQoSessionSimulator [--filter SUBJECT[,SUBJECT...]] [--quiet] [--expect TRACE] SCRIPT
 //
-// With --expect the trace is compared with the file instead of being printed;
-// the exit status says whether they match.
+// --filter keeps only the trace lines of those subjects (a line's first word),
+// --quiet leaves out the per-frame lines. With --expect the trace is compared
+// with the file instead of being printed; the exit status says whether they match.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -18,17 +20,27 @@
 
 namespace {
 int Usage() {
-  std::fprintf(stderr, "usage: VekQoSessionSimulator [--expect TRACE] SCRIPT\n");
+  std::fprintf(stderr,
+               "usage: VekQoSessionSimulator [--filter SUBJECT[,SUBJECT...]] [--quiet] [--expect TRACE] SCRIPT\n");
   return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string expected, script;
+  std::set<std::string> subjects;
+  bool quiet = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--expect") == 0 && i + 1 < argc)
+    if (std::strcmp(argv[i], "--expect") == 0 && i + 1 < argc) {
       expected = argv[++i];
-    else if (script.empty() && argv[i][0] != '-')
+    } else if (std::strcmp(argv[i], "--filter") == 0 && i + 1 < argc) {
+      std::istringstream list(argv[++i]);
+      for (std::string subject; std::getline(list, subject, ',');)
+        if (!subject.empty()) subjects.insert(subject);
+      if (subjects.empty()) return Usage();
+    } else if (std::strcmp(argv[i], "--quiet") == 0) {
+      quiet = true;
+    } else if (script.empty() && argv[i][0] != '-')
       script = argv[i];
     else
       return Usage();
@@ -42,6 +54,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  VekQoSimSetTraceFilter(subjects, quiet);
   std::ostringstream trace;
   int status = 0;
   {
