@@ -10,6 +10,8 @@
 // The singleton is a command named "SingletonImmersiveRouter", child of the
 // main application; it lives until the process ends. It holds no reference on
 // its recognizers.
+#include <unordered_set>
+
 #include "IVIDeviceHandle.h"
 #include "VekCommand.h"
 #include "VekHResult.h"
@@ -85,6 +87,8 @@ private:
   VekListPtrVekIVGestureRecognizer _gestureRecognizers;
   VekListPtrVekIVGestureRecognizer _toRemoveAndDestroy;
   VekListPtrVekIVGestureRecognizer _toRemove;
+  // Every recognizer of either queue: a dispatch asks this, not the queues.
+  std::unordered_set<const VekIVGestureRecognizer*> _queued;
   IVIDeviceHandle* _pDeviceHandle = nullptr;
   unsigned char _idleSubscribed = 0;
 

@@ -17,7 +17,7 @@ class VekQoTickGroup : public VekBaseUnknown {
 
   // E_FAIL for a null component or one without weak reference; else appends it, S_OK.
   HRESULT Add(VekQoManipulatorComponent* component);
-  // Tick(dt, step) on every live component in order; dead ones are erased in place.
+  // Tick(dt, step) on every live component in order; dead ones are dropped in the same pass.
   // A component subscribed during the walk is ticked in the same walk.
   void ExecuteTick(float dt);
   int Count() const { return static_cast<int>(_components.size()); }

@@ -19,6 +19,22 @@
 #include "VekQoSimScript.h"
 
 namespace {
+// Messages may quote script words, which may hold any byte: control bytes
+// are shown escaped, so that a NUL does not end the message early.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7F) {
+      char buf[5];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  return out;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: VekQoSessionSimulator [--filter SUBJECT[,SUBJECT...]] [--quiet] [--expect TRACE] SCRIPT\n");
@@ -50,7 +66,7 @@ int main(int argc, char** argv) {
   std::vector<VekQoSimLine> lines;
   std::string error;
   if (!VekQoReadSimScript(script, lines, error)) {
-    std::fprintf(stderr, "VekQoSessionSimulator: %s\n", error.c_str());
+    std::fprintf(stderr, "VekQoSessionSimulator: %s\n", Printable(error).c_str());
     return 2;
   }
 
@@ -61,7 +77,8 @@ int main(int argc, char** argv) {
     VekQoSimHost host(trace);
     for (const VekQoSimLine& line : lines) {
       if (!host.Run(line, error)) {
-        std::fprintf(stderr, "VekQoSessionSimulator: %s:%d: %s\n", script.c_str(), line.number, error.c_str());
+        std::fprintf(stderr, "VekQoSessionSimulator: %s:%d: %s\n", Printable(script).c_str(), line.number,
+                     Printable(error).c_str());
         status = 2;
         break;
       }

@@ -1,6 +1,8 @@
 #include "VekApplication.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 VekImplementClass(VekApplication, VekCommand)
@@ -28,7 +30,9 @@ struct State {
   std::vector<TimeOut> timeOuts;
   std::vector<Subscription> subscriptions;
   std::vector<VekCommand*> destructions;
+  std::unordered_set<VekCommand*> queued;  // the commands of `destructions`
   std::vector<VekCommand*>* runningBatch = nullptr;
+  std::unordered_map<VekCommand*, size_t> runningIndex;  // position of each command in the running batch
 };
 State& S() {
   static State s;
@@ -110,29 +114,37 @@ void VekApplication::RunIdle() {
   std::vector<Subscription> snapshot = S().subscriptions;
   for (const Subscription& s : snapshot) {
     if (s.kind != 2) continue;
-    bool still = std::any_of(S().subscriptions.begin(), S().subscriptions.end(),
-                             [&](const Subscription& o) { return o.seq == s.seq; });
-    if (still) s.callback(s.command, 0, s.data);
+    // Sequence numbers only grow and removal keeps the order: the list stays sorted.
+    auto& now = S().subscriptions;
+    auto at = std::lower_bound(now.begin(), now.end(), s.seq,
+                               [](const Subscription& o, long seq) { return o.seq < seq; });
+    if (at != now.end() && at->seq == s.seq) s.callback(s.command, 0, s.data);
   }
   // Destructions requested while destroying are run in the same pass.
   for (int guard = 0; guard < 1000 && !S().destructions.empty(); ++guard) {
     std::vector<VekCommand*> batch;
     batch.swap(S().destructions);
+    S().queued.clear();
     // A release may destroy commands later in the batch; ForgetCommand clears them here.
+    S().runningIndex.clear();
+    for (size_t i = 0; i < batch.size(); ++i) S().runningIndex.emplace(batch[i], i);
     S().runningBatch = &batch;
     for (size_t i = 0; i < batch.size(); ++i) {
       VekCommand* c = batch[i];
       batch[i] = nullptr;
-      if (c) c->Release();
+      if (c) {
+        S().runningIndex.erase(c);
+        c->Release();
+      }
     }
     S().runningBatch = nullptr;
+    S().runningIndex.clear();
   }
 }
 
 void VekApplication::QueueDelayedDestruction(VekCommand* command) {
   if (!command) return;
-  auto& v = S().destructions;
-  if (std::find(v.begin(), v.end(), command) == v.end()) v.push_back(command);
+  if (S().queued.insert(command).second) S().destructions.push_back(command);
 }
 
 int VekApplication::PendingDestructionCount() { return static_cast<int>(S().destructions.size()); }
@@ -141,6 +153,9 @@ void VekApplication::ForgetCommand(VekCommand* command) {
   auto& s = S();
   std::erase_if(s.timeOuts, [&](const TimeOut& t) { return t.command == command; });
   std::erase_if(s.subscriptions, [&](const Subscription& x) { return x.command == command; });
-  std::erase(s.destructions, command);
-  if (s.runningBatch) std::replace(s.runningBatch->begin(), s.runningBatch->end(), command, (VekCommand*)nullptr);
+  if (s.queued.erase(command)) std::erase(s.destructions, command);
+  if (auto it = s.runningIndex.find(command); it != s.runningIndex.end()) {
+    if (s.runningBatch) (*s.runningBatch)[it->second] = nullptr;
+    s.runningIndex.erase(it);
+  }
 }

@@ -1,5 +1,6 @@
 #include "VekCommand.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "VekApplication.h"
@@ -46,9 +47,10 @@ VekNotifPropagation VekCommand::AnalyseNotification(VekCommand* sender, VekNotif
     if (cb.notification ? cb.notification != notification
                         : !notification->IsAKindOf(cb.notificationClass.c_str()))
       continue;
-    bool stillThere = false;
-    for (auto& c : _callbacks) stillThere = stillThere || c.id == cb.id;
-    if (!stillThere) continue;
+    // Ids only grow and removal keeps the order: the list stays sorted by id.
+    auto at = std::lower_bound(_callbacks.begin(), _callbacks.end(), cb.id,
+                               [](const Callback& c, long id) { return c.id < id; });
+    if (at == _callbacks.end() || at->id != cb.id) continue;
     handled = true;
     (this->*cb.method)(sender, notification, cb.data);
   }

@@ -155,6 +155,62 @@ TEST_F(AppFixture, DialogCommandHasNoFatherAndKeepsItsMode) {
   EXPECT_EQ(dialog.GetName(), "Dialog");
 }
 
+namespace {
+// Idle subscriber whose call may unsubscribe or subscribe others.
+struct IdleProbe : VekCommand {
+  using VekCommand::VekCommand;
+  IdleProbe* drop = nullptr;
+  IdleProbe* add = nullptr;
+  static void OnIdle(VekCommand* command, int, void*) {
+    auto* self = static_cast<IdleProbe*>(command);
+    g_trace.push_back(self->GetName().Std());
+    VekApplication* app = VekApplication::MainApplication();
+    if (self->drop) app->RemoveSubscribe(2, self->drop);
+    if (self->add) app->Subscribe(2, self->add, &IdleProbe::OnIdle, nullptr);
+    self->drop = self->add = nullptr;
+  }
+};
+// Releases another command when it dies.
+struct Holder : VekCommand {
+  using VekCommand::VekCommand;
+  VekCommand* held = nullptr;
+  ~Holder() override {
+    if (held) held->Release();
+  }
+};
+}  // namespace
+
+// During a pass: one unsubscribed is not called, one subscribed waits for the next
+// pass; a command destroyed by an earlier one of the same destruction batch is
+// not released again.
+TEST_F(AppFixture, AnIdlePassFollowsChangesMadeDuringIt) {
+  g_trace.clear();
+  long live = VekBaseUnknown::LiveObjectCount();
+  auto* a = new IdleProbe(app, "a");
+  auto* b = new IdleProbe(app, "b");
+  auto* c = new IdleProbe(app, "c");
+  auto* late = new IdleProbe(app, "late");
+  for (IdleProbe* p : {a, b, c}) app->Subscribe(2, p, &IdleProbe::OnIdle, nullptr);
+  a->drop = b;
+  a->add = late;
+  app->RunIdle();
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "c"}));
+  g_trace.clear();
+  app->RunIdle();
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "c", "late"}));
+  for (IdleProbe* p : {a, b, c, late}) p->Release();
+
+  auto* holder = new Holder(app, "holder");
+  auto* held = new VekCommand(app, "held");
+  holder->held = held;
+  held->AddRef();  // the holder's reference
+  holder->RequestDelayedDestruction();
+  held->RequestDelayedDestruction();
+  held->Release();  // the queue's reference is now the holder's alone
+  app->RunIdle();
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
+}
+
 TEST(CommandActivity, ActivateDesactivateAndCancelAnswerSFalseWhenNothingChanges) {
   VekCommand c(nullptr, "C");
   EXPECT_EQ(c.IsActivated(), 0);

@@ -30,6 +30,14 @@ public:
     if (i >= 1 && i <= Size()) _items.erase(_items.begin() + (i - 1));
   }
   void RemoveAll() { _items.clear(); }
+  // Removes, in one pass, every item the predicate holds for; answers how many.
+  template <class Pred>
+  int RemoveIf(Pred pred) {
+    auto end = std::remove_if(_items.begin(), _items.end(), pred);
+    int removed = static_cast<int>(_items.end() - end);
+    _items.erase(end, _items.end());
+    return removed;
+  }
 
 private:
   std::vector<T*> _items;

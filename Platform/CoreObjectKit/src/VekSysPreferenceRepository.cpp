@@ -11,6 +11,11 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "VekCheck.h"
 #include "VekEnv.h"
 #include "VekPathList.h"
 
@@ -70,6 +75,49 @@ bool Unescape(const std::string& s, std::string& out) {
   return true;
 }
 
+// A settings file is small; anything larger is not one of ours.
+const std::size_t kMaxFileBytes = 1 << 20;
+const std::size_t kMaxLineBytes = 64 << 10;
+
+// The whole file, or false (with the reason reported) when it is not a
+// regular file of bounded size. A missing file is an empty one. Opened
+// without blocking, so that a FIFO cannot hold the program.
+bool ReadBounded(const std::string& path, std::string& text) {
+  text.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    VEK_CHECK_FAILED("preference file can be opened");
+    return false;
+  }
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (!ok) VEK_CHECK_FAILED("preference file is a regular file");
+  if (ok && static_cast<std::size_t>(st.st_size) > kMaxFileBytes) {
+    VEK_CHECK_FAILED("preference file is at most 1 MiB");
+    ok = false;
+  }
+  // Read to one byte past the bound: the file may have grown since fstat.
+  char buf[8192];
+  while (ok) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      VEK_CHECK_FAILED("preference file can be read");
+      ok = false;
+    }
+    if (n <= 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+    if (text.size() > kMaxFileBytes) {
+      VEK_CHECK_FAILED("preference file is at most 1 MiB");
+      ok = false;
+    }
+  }
+  ::close(fd);
+  if (!ok) text.clear();
+  return ok;
+}
+
 bool ParseInt(const std::string& text, int& value) {
   if (text.empty()) return false;
   errno = 0;
@@ -100,18 +148,28 @@ VekSysPreferenceRepository::VekSysPreferenceRepository(const VekString& name, co
     : _name(name), _dir(vekpath::Normalize(dir)), _path(vekpath::Join(dir, name.Std() + ".vekprefs")) {}
 
 void VekSysPreferenceRepository::Load() {
-  std::ifstream in(_path);
+  std::string text;
+  if (!ReadBounded(_path, text)) return;
+  std::map<std::string, Value> values;
+  std::istringstream in(text);
   std::string line;
   // Lines that do not parse are skipped: a damaged file loses only those values.
+  // A line beyond the bound refuses the file as a whole.
   while (std::getline(in, line)) {
+    if (line.size() > kMaxLineBytes) {
+      VEK_CHECK_FAILED("preference line is at most 64 KiB");
+      return;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     std::size_t sp1 = line.find(' ');
     if (sp1 == std::string::npos) continue;
     std::string kind = line.substr(0, sp1);
     std::size_t sp2 = line.find(' ', sp1 + 1);
-    std::string key = line.substr(sp1 + 1, sp2 == std::string::npos ? std::string::npos : sp2 - sp1 - 1);
-    std::string rest = sp2 == std::string::npos ? std::string() : line.substr(sp2 + 1);
+    // A line cut off after its key has lost its value: it must not replace a complete one.
+    if (sp2 == std::string::npos) continue;
+    std::string key = line.substr(sp1 + 1, sp2 - sp1 - 1);
+    std::string rest = line.substr(sp2 + 1);
     if (!vekpath::IsPlainName(key)) continue;
     Value v;
     if (kind == "int") {
@@ -130,8 +188,9 @@ void VekSysPreferenceRepository::Load() {
     } else {
       continue;
     }
-    _values[key] = std::move(v);
+    values[key] = std::move(v);
   }
+  _values = std::move(values);
 }
 
 bool VekSysPreferenceRepository::Fails(const VekString& key, int operation) const {

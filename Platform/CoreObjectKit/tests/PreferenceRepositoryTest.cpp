@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
+
+#include "VekCheck.h"
 #include "VekSysPreferenceRepository.h"
 
 namespace fs = std::filesystem;
@@ -129,6 +132,49 @@ TEST_F(RepoFixture, DamagedLinesAreSkippedAndTheRestLoads) {
   EXPECT_EQ(r->ReadSetting("BadHex", s), 0);
   EXPECT_EQ(r->ReadSetting("Name", s), 1);
   EXPECT_EQ(s, VekUnicodeString("hello world"));
+}
+
+TEST_F(RepoFixture, ALineCutAfterItsKeyDoesNotReplaceAnEarlierValue) {
+  fs::create_directories(dir);
+  std::ofstream(dir + "/VekCut.vekprefs") << "string Name full\n"
+                                             "string Name\n"
+                                             "string Empty \n";
+  VekSysPreferenceRepository* r = VekSysPreferenceRepository::GetPreferenceRepository("VekCut");
+  VekUnicodeString s;
+  EXPECT_EQ(r->ReadSetting("Name", s), 1);
+  EXPECT_EQ(s, VekUnicodeString("full"));
+  EXPECT_EQ(r->ReadSetting("Empty", s), 1);  // a value that is empty is still a value
+  EXPECT_EQ(s, VekUnicodeString(""));
+}
+
+// Files that are not settings files are refused as a whole, with the reason,
+// and never block or read without end.
+TEST_F(RepoFixture, OnlyBoundedRegularFilesAreLoaded) {
+  fs::create_directories(dir);
+  const std::string good = "string Kept yes\n";
+  struct Case {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"VekFifo", "preference file is a regular file"},
+      {"VekDevice", "preference file is a regular file"},
+      {"VekHuge", "preference file is at most 1 MiB"},
+      {"VekLongLine", "preference line is at most 64 KiB"},
+  };
+  ASSERT_EQ(mkfifo((dir + "/VekFifo.vekprefs").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir + "/VekDevice.vekprefs");
+  std::ofstream(dir + "/VekHuge.vekprefs") << good << std::string(2 << 20, '#') << "\n";
+  std::ofstream(dir + "/VekLongLine.vekprefs") << good << "string Long " << std::string(100 << 10, 'x') << "\n";
+  for (const Case& c : cases) {
+    VekCheckRecorder recorder;
+    testing::internal::CaptureStderr();
+    VekSysPreferenceRepository* r = VekSysPreferenceRepository::GetPreferenceRepository(c.name);
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(r, nullptr) << c.name;
+    EXPECT_EQ(recorder.Count(c.reason), 1) << c.name;
+    VekUnicodeString s;
+    EXPECT_EQ(r->ReadSetting("Kept", s), 0) << c.name;
+  }
 }
 
 TEST_F(RepoFixture, InjectedFailuresHitOnlyTheirKeyAndOperation) {

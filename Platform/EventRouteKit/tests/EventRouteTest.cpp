@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,72 @@ struct Forwarder : VekBaseUnknown {
   VekBaseUnknown* GetImpl(int = 0) override { return impl; }
 };
 
+struct FnHandler : VekSYPEventHandler {
+  std::function<void()> fn;
+  void Invoke(VekBaseUnknown*, VekSYPEventArgs*) override { fn(); }
+};
+
 }  // namespace
+
+// What a handler does to the list while it is being dispatched, one case per
+// row: handler 1 acts once; the traces of that dispatch and of the next.
+TEST(EventRoute, ChangesDuringADispatchTakeEffectAsTheRulesSay) {
+  enum Act { RemoveAndDropNext, RemoveAndAddNextAgain, AddNew, DestroySupport };
+  struct Case {
+    Act act;
+    std::string first, second;
+  } cases[] = {
+      {RemoveAndDropNext, "01", "01"},      // removed and freed mid-dispatch: not called
+      {RemoveAndAddNextAgain, "01", "012"},  // added again: now a new registration, waits
+      {AddNew, "012", "012N"},             // added during: waits for the next dispatch
+      {DestroySupport, "01", ""},           // the support goes: nobody else is called
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.act);
+    VekSYPEventFactory factory;
+    VekSYPEvent* ev = factory.NewEvent("TestEvent", 2, TestArgs::MetaObject(), nullptr);
+    auto* support = new VekSYPEventHandlersSupport;
+    std::string trace;
+    bool acted = false;
+    FnHandler* h[3];
+    for (int i = 0; i < 3; ++i) h[i] = new FnHandler;
+    auto* extra = new FnHandler;
+    extra->fn = [&] { trace += "N"; };
+    for (int i = 0; i < 3; ++i) {
+      h[i]->fn = [&, i] {
+        trace += char('0' + i);
+        if (i != 1 || acted) return;
+        acted = true;
+        if (c.act == RemoveAndDropNext) {
+          support->RemoveHandler(ev, h[2]);
+          h[2]->Release();  // its last reference
+          h[2] = nullptr;
+        } else if (c.act == RemoveAndAddNextAgain) {
+          support->RemoveHandler(ev, h[2]);
+          support->AddHandler(ev, h[2], 0);
+        } else if (c.act == AddNew) {
+          support->AddHandler(ev, extra, 0);
+        } else {
+          delete support;
+          support = nullptr;
+        }
+      };
+      support->AddHandler(ev, h[i], 0);
+    }
+    auto* args = new TestArgs(ev);
+    VekSYPSingleEventPathBuilder(support).Dispatch(nullptr, args);
+    EXPECT_EQ(trace, c.first);
+    trace.clear();
+    if (support) VekSYPSingleEventPathBuilder(support).Dispatch(nullptr, args);
+    EXPECT_EQ(trace, c.second);
+    delete support;
+    args->Release();
+    for (FnHandler* x : h)
+      if (x) x->Release();
+    extra->Release();
+    ev->Release();
+  }
+}
 
 TEST(EventRoute, HandlersRunInRegistrationOrderAndMayRemoveOthersDuringDispatch) {
   VekSYPEventFactory factory;

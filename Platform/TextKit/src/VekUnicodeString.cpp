@@ -1,6 +1,9 @@
 #include "VekUnicodeString.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <clocale>
 #include <cstdio>
 #include <vector>
@@ -118,17 +121,47 @@ VekUnicodeString& VekUnicodeString::BuildFromNum(double value, const char* forma
 int VekUnicodeString::ConvertToNum(int* value, const char* format) const {
   if (!value) return 0;
   CLocale c;
-  int v = 0;
-  int n = std::sscanf(_s.c_str(), format ? format : "%d", &v);
-  if (n == 1) *value = v;
-  return n == 1 ? 1 : 0;
+  // The conversion is read as a long long and checked against the range of
+  // int: read into an int directly, a number out of range comes back as
+  // another number.
+  std::string wide = format ? format : "%d";
+  std::size_t at = wide.find('%');
+  while (at != std::string::npos && at + 1 < wide.size() && wide[at + 1] == '%') at = wide.find('%', at + 2);
+  std::size_t conv = at == std::string::npos ? at : wide.find_first_not_of("0123456789", at + 1);
+  if (conv == std::string::npos || !std::strchr("diuxXo", wide[conv])) {
+    // A conversion this does not know: read as asked.
+    int v = 0;
+    int n = std::sscanf(_s.c_str(), wide.c_str(), &v);
+    if (n == 1) *value = v;
+    return n == 1 ? 1 : 0;
+  }
+  const bool isSigned = wide[conv] == 'd' || wide[conv] == 'i';
+  wide.insert(conv, "ll");
+  errno = 0;
+  long long sv = 0;
+  unsigned long long uv = 0;
+  int n = isSigned ? std::sscanf(_s.c_str(), wide.c_str(), &sv) : std::sscanf(_s.c_str(), wide.c_str(), &uv);
+  if (n != 1 || errno == ERANGE) return 0;
+  if (isSigned) {
+    if (sv < INT_MIN || sv > INT_MAX) return 0;
+    *value = static_cast<int>(sv);
+  } else {
+    // Unsigned conversions fill the int's bits, as they do in C; a negated
+    // value ("-1") wraps, so its magnitude is what must fit.
+    if (uv > UINT_MAX && 0ULL - uv > UINT_MAX) return 0;
+    *value = static_cast<int>(static_cast<unsigned int>(uv));
+  }
+  return 1;
 }
 
 int VekUnicodeString::ConvertToNum(double* value, const char* format) const {
   if (!value) return 0;
   CLocale c;
   double v = 0;
+  errno = 0;
   int n = std::sscanf(_s.c_str(), format ? format : "%le", &v);
-  if (n == 1) *value = v;
-  return n == 1 ? 1 : 0;
+  // Beyond the range of double (or below its smallest magnitude): not read.
+  if (n != 1 || errno == ERANGE) return 0;
+  *value = v;
+  return 1;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <clocale>
 
 #include "VekUnicodeString.h"
@@ -29,6 +31,43 @@ TEST(UnicodeString, NumbersConvertInTheCLocaleWhateverTheProcessLocale) {
   EXPECT_EQ(VekUnicodeString("42").ConvertToNum(&i), 1);
   EXPECT_EQ(i, 42);
   std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(UnicodeString, NumbersOutOfRangeAreNotRead) {
+  struct Case {
+    const char* text;
+    const char* format;  // null: the default
+    int read;
+    int value;
+  } ints[] = {
+      {"77777777744", nullptr, 0, 7},
+      {"2147483647", nullptr, 1, 2147483647},
+      {"-2147483648", nullptr, 1, INT_MIN},
+      {"2147483648", nullptr, 0, 7},
+      {"-2147483649", nullptr, 0, 7},
+      {"99999999999999999999999", nullptr, 0, 7},
+      {"ffffffff", "%x", 1, -1},
+      {"1ffffffff", "%x", 0, 7},
+      {"4294967295", "%u", 1, -1},
+      {"4294967296", "%u", 0, 7},
+      {"n=77777777744", "n=%d", 0, 7},
+      {"n=12", "n=%d", 1, 12},
+  };
+  for (const Case& c : ints) {
+    int i = 7;
+    EXPECT_EQ(c.format ? VekUnicodeString(c.text).ConvertToNum(&i, c.format) : VekUnicodeString(c.text).ConvertToNum(&i),
+              c.read)
+        << c.text;
+    EXPECT_EQ(i, c.value) << c.text;
+  }
+  for (const char* text : {"1e999", "-1e999", "1e-999"}) {
+    double d = 7;
+    EXPECT_EQ(VekUnicodeString(text).ConvertToNum(&d), 0) << text;
+    EXPECT_EQ(d, 7) << text;
+  }
+  double d = 0;
+  EXPECT_EQ(VekUnicodeString("1e300").ConvertToNum(&d), 1);
+  EXPECT_EQ(d, 1e300);
 }
 
 TEST(UnicodeString, ComparesConcatenatesAndChangesCase) {

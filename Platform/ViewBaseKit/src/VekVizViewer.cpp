@@ -1,6 +1,7 @@
 #include "Vek3DViewpoint.h"
 #include "VekGraphicWindow.h"
 #include "VekViewerEvent.h"
+#include "VekVisuAnimation.h"
 #include "VekVizViewer.h"
 #include "VekVueNotification.h"
 #include "VisStylusDeviceEvent.h"
@@ -79,6 +80,11 @@ VekVueNotification::~VekVueNotification() {
 VekVizViewer::VekVizViewer() : _main(new Vek3DViewpoint()) {}
 
 VekVizViewer::~VekVizViewer() {
+  // The animations it took over die with it.
+  for (VekVisuAnimationWeakRef* ref : _animations) {
+    delete ref->GetAnimation();
+    ref->Release();
+  }
   _main->Release();
   SetStylusDevice(nullptr);
 }

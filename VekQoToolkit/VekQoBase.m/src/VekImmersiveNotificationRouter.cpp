@@ -139,6 +139,7 @@ HRESULT VekImmersiveNotificationRouter::AddGestureRecognizer(VekIVGestureRecogni
     // Deactivated and activated again before the idle pass: cancel the
     // pending removal, or the recognizer would stay active but deaf.
     _toRemove.RemoveValue(recognizer);
+    _queued.erase(recognizer);
     if (!_gestureRecognizers.Locate(recognizer)) _gestureRecognizers.Append(recognizer);
   } else {
     if (_gestureRecognizers.Locate(recognizer)) return E_FAIL;
@@ -154,13 +155,14 @@ HRESULT VekImmersiveNotificationRouter::RemoveGestureRecognizer(VekIVGestureReco
   VekListPtrVekIVGestureRecognizer& queue = destroy ? _toRemoveAndDestroy : _toRemove;
   if (queue.Locate(recognizer)) return E_FAIL;
   queue.Append(recognizer);
+  _queued.insert(recognizer);
   CreateOnIdleCB();
   return S_OK;
 }
 
 int VekImmersiveNotificationRouter::IsDispatchTarget(VekIVGestureRecognizer* recognizer) const {
   if (!recognizer) return 0;
-  if (_toRemoveAndDestroy.Locate(recognizer) || _toRemove.Locate(recognizer)) return 0;
+  if (!_queued.empty() && _queued.contains(recognizer)) return 0;
   return recognizer->Activity() == 1 ? 1 : 0;
 }
 
@@ -207,12 +209,12 @@ void VekImmersiveNotificationRouter::RemoveOnIdleCB() {
 void VekImmersiveNotificationRouter::CleanGesturesOnIdle(VekCommand* command, int, void*) {
   if (!command || !command->IsAKindOf("VekImmersiveNotificationRouter")) return;
   VekImmersiveNotificationRouter* router = static_cast<VekImmersiveNotificationRouter*>(command);
-  for (int i = 1; i <= router->_toRemoveAndDestroy.Size(); ++i)
-    if (VekIVGestureRecognizer* r = router->_toRemoveAndDestroy[i]) router->_gestureRecognizers.RemoveValue(r);
+  // One pass over the registered list, whatever the length of the queues.
+  router->_gestureRecognizers.RemoveIf(
+      [router](const VekIVGestureRecognizer* r) { return router->_queued.contains(r); });
   RemoveAndDestroyAllGestureRecognizer(router->_toRemoveAndDestroy);
-  for (int i = 1; i <= router->_toRemove.Size(); ++i)
-    if (VekIVGestureRecognizer* r = router->_toRemove[i]) router->_gestureRecognizers.RemoveValue(r);
   router->_toRemove.RemoveAll();
+  router->_queued.clear();
   router->RemoveOnIdleCB();
 }
 
@@ -232,4 +234,5 @@ void VekImmersiveNotificationRouter::ForgetGestureRecognizer(VekIVGestureRecogni
   while (_gestureRecognizers.RemoveValue(recognizer)) {}
   while (_toRemoveAndDestroy.RemoveValue(recognizer)) {}
   while (_toRemove.RemoveValue(recognizer)) {}
+  _queued.erase(recognizer);
 }

@@ -12,13 +12,10 @@ VekQoParamEventArgs::~VekQoParamEventArgs() {
 }
 
 HRESULT VekQoParamEventArgs::SetParam(const VekQoParam& value) {
-  if (_value) {
-    VekQoParam* old = _value;
-    _value = nullptr;
-    old->Release();
-  }
+  // Cloned before the held value goes: `value` may be that very value.
   VekQoParam* clone = nullptr;
   if (FAILED(value.Clone(clone)) || !clone) return E_FAIL;
+  if (_value) _value->Release();
   _value = clone;
   return S_OK;
 }

@@ -31,7 +31,9 @@ VekSYPEvent* VekQoParamEventDispatcher::ValueChangedEvent() {
 }
 
 HRESULT VekQoParamEventDispatcher::DispatchValueChanged(VekQoParam* value) {
-  if (VekSYPEvent* event = ValueChangedEvent()) DispatchParamEvent(event, value);
+  VekSYPEvent* event = ValueChangedEvent();
+  // Nobody listens: no arguments and no clone are made for nothing.
+  if (event && HandlersSupport() && HandlersSupport()->HandlerCount(event) > 0) DispatchParamEvent(event, value);
   return S_OK;
 }
 

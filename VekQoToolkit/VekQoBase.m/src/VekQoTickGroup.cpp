@@ -9,7 +9,8 @@ VekQoImplementClass(VekQoTickGroup, 1, VekBaseUnknown, "VekNull")
 VekQoTickGroup::VekQoTickGroup(const VekQoSceneController::QoExecutionStep& step) : _step(step) {}
 
 VekQoTickGroup::~VekQoTickGroup() {
-  for (VekSysWeakRef* weak : _components) weak->Release();
+  for (VekSysWeakRef* weak : _components)
+    if (weak) weak->Release();
   _components.clear();
 }
 
@@ -22,22 +23,30 @@ HRESULT VekQoTickGroup::Add(VekQoManipulatorComponent* component) {
 }
 
 void VekQoTickGroup::ExecuteTick(float dt) {
-  // Walked by index with the end re-read after every entry: a Tick may append
-  // to the list (which may move its storage), and nothing is held across a Tick.
-  std::size_t i = 0;
-  while (i < _components.size()) {
+  // One pass that ticks the live entries and closes the gaps of the dead ones
+  // behind it. Walked by index with the end re-read after every entry: a Tick
+  // may append to the list (which may move its storage), and nothing is held
+  // across a Tick. An entry moved down leaves null behind, so that no weak
+  // reference is ever held twice.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < _components.size(); ++i) {
     VekSysWeakRef* weak = _components[i];
     VekBaseUnknown* target = weak ? weak->GetComponent() : nullptr;
     if (!target) {
-      _components.erase(_components.begin() + static_cast<std::ptrdiff_t>(i));
+      _components[i] = nullptr;
       if (weak) weak->Release();
-      continue;  // the next entry has moved into place i
+      continue;
     }
+    if (kept != i) {
+      _components[kept] = weak;
+      _components[i] = nullptr;
+    }
+    ++kept;
     VekQoManipulatorComponent* component = static_cast<VekQoManipulatorComponent*>(target);
     // Kept alive for the time of its own Tick only.
     component->AddRef();
     component->Tick(dt, _step);
     component->Release();
-    ++i;
   }
+  _components.resize(kept);
 }

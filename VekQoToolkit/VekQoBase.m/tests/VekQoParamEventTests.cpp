@@ -144,6 +144,40 @@ TEST_F(VekQoParamEventTest, ADispatcherWithoutHandlersReportsNothing) {
   d->Release();
 }
 
+// Nobody listens: the setting makes no arguments and no clone. The armed
+// allocation failure is still pending afterwards, so nothing was allocated.
+TEST_F(VekQoParamEventTest, ASettingNobodyListensToAllocatesNothing) {
+  TestDictionary* d = new TestDictionary();
+  d->SetParam("n", 1);
+  ASSERT_NE(ParamAccess::Dispatcher(d->Param("n"), 1), nullptr);
+  VekBaseUnknown::FailNextAllocations(1);
+  EXPECT_EQ(d->SetParam("n", 2), S_OK);
+  VekBaseUnknown* probe = new (std::nothrow) VekQoParamEventArgs(nullptr);
+  VekBaseUnknown::FailNextAllocations(0);
+  EXPECT_EQ(probe, nullptr);
+  if (probe) probe->Release();
+  int n = 0;
+  d->GetParam("n", n);
+  EXPECT_EQ(n, 2);
+  d->Release();
+}
+
+// Given the clone it already holds, the arguments clone it before letting it go.
+TEST_F(VekQoParamEventTest, ArgumentsTakeTheirOwnValueAgain) {
+  TestDictionary* d = new TestDictionary();
+  d->SetParam("n", 5);
+  auto* args = new VekQoParamEventArgs(nullptr);
+  ASSERT_EQ(args->SetParam(*d->Param("n")), S_OK);
+  VekQoParam* held = VekQoParamEventArgs::Param(args);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(args->SetParam(*held), S_OK);
+  VekQoParam* again = VekQoParamEventArgs::Param(args);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->IsOfType(*d->Param("n")));
+  args->Release();
+  d->Release();
+}
+
 TEST_F(VekQoParamEventTest, AFailedDispatchIsReported) {
   TestDictionary* d = new TestDictionary();
   d->SetParam("n", 1);
