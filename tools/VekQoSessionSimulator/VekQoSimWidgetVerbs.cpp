@@ -123,7 +123,7 @@ public:
                                 VekMathVectorf(from.GetX() + progress / 100.0f, from.GetY(), from.GetZ())));
     char text[32];
     std::snprintf(text, sizeof text, "%g%%", static_cast<double>(progress));
-    VekQoSimTrace("animation: " + name + " at " + text + ", rep at " + Coords(Place()));
+    VekQoSimTrace("animation: " + name + " at " + text + ", rep at " + Coords(Place()), true);
   }
   // Where the rep stands: the image of the origin under its matrix.
   VekMathPoint Place() const {
