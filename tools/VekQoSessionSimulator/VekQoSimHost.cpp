@@ -31,6 +31,9 @@
 #include "VekSYPWRefMethEventHandler.h"
 #include "VekViewer.h"
 #include "VekVizViewer.h"
+#include "VekPixelImage.h"
+#include "VekPngFile.h"
+#include "VekQoSimSnapshot.h"
 #include "VekXrSimRig.h"
 
 namespace {
@@ -281,12 +284,46 @@ bool VekQoSimHost::Frames(int count, int hertz) {
     _rig->Step(dt);
     if (VekVizViewer* viewer = VekVizViewer::GetCurrentViewer()) viewer->Render();
     _app->RunIdle();
+    if (auto it = _snapshots.find(++_frame); it != _snapshots.end()) Snapshot(it->second);
   }
   char text[128];
   std::snprintf(text, sizeof text, "frames: %d at %d Hz, %d reached the scene controller", count, hertz,
                 _observer->Ticks() - before);
   VekQoSimTrace(text, true);
   return true;
+}
+
+void VekQoSimHost::Snapshot(const std::string& path) {
+  VekMathTransformation head;
+  if (VekImmersiveServices::TrackerLocationTransfInWord(VekImmersiveServices::HeadID(), head) != S_OK) {
+    VekQoSimTrace("snapshot: frame " + std::to_string(_frame) + " not drawn, the head has no pose in the world");
+    _failedSnapshots.push_back(_frame);
+    return;
+  }
+  std::vector<const VekRep*> reps;
+  for (auto& ext : _extensions) ext.second->SceneReps(reps);
+  VekQoSimSnapshotCounts counts;
+  VekPixelImage* image = VekQoSimDrawScene(reps, head, counts);
+  if (!image || FAILED(VekPngFile::Write(image, path))) {
+    std::fprintf(stderr, "VekQoSessionSimulator: cannot write the snapshot %s\n", path.c_str());
+    _failedSnapshots.push_back(_frame);
+  } else {
+    VekQoSimTrace("snapshot: frame " + std::to_string(_frame) + ", " + std::to_string(counts.reps) + " reps and " +
+                  std::to_string(counts.triangles) + " triangles drawn");
+  }
+  if (image) image->Release();
+}
+
+bool VekQoSimHost::SnapshotsMissing() const {
+  bool missing = !_failedSnapshots.empty();
+  for (const auto& [frame, path] : _snapshots) {
+    if (frame > _frame) {
+      std::fprintf(stderr, "VekQoSessionSimulator: no snapshot %s, the script renders %d frames, not %d\n",
+                   path.c_str(), _frame, frame);
+      missing = true;
+    }
+  }
+  return missing;
 }
 
 bool VekQoSimHost::Wait(int milliseconds) {

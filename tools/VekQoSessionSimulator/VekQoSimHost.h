@@ -7,6 +7,7 @@
 // Script verbs are registered by the files that implement them (see
 // VekQoSimVerbs.h); state that a group of verbs shares lives in an extension
 // of the host, made on first use.
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -22,6 +23,7 @@ class VekFrmLayout;
 class VekXrSimRig;
 class VekQoSimObserver;
 class VekQoARHeadsetSetupPanel;
+class VekRep;
 
 // Prints one trace line stamped with the virtual time. Its subject is its
 // first word ("session", "router", "gesture"...); a per-frame line is one that
@@ -42,6 +44,8 @@ public:
     virtual ~Extension() = default;
     virtual void AfterLine() {}
     virtual void Quit() {}
+    // Appends the reps of the host's that a snapshot draws.
+    virtual void SceneReps(std::vector<const VekRep*>&) const {}
   };
 
   explicit VekQoSimHost(std::ostream& trace);
@@ -77,6 +81,12 @@ public:
   static constexpr int MaxWait = 600000;
   bool Frames(int count, int hertz);
   bool Wait(int milliseconds);
+  // Asks for a picture of the scene right after frame `frame` (counted from 1
+  // over the whole script), written to `path`.
+  void RequestSnapshot(int frame, const std::string& path) { _snapshots[frame] = path; }
+  // The frames asked for that never came or could not be drawn (say why on
+  // standard error).
+  bool SnapshotsMissing() const;
   // The AR launcher's setup dialog while it is shown.
   static VekQoARHeadsetSetupPanel* OpenPanel();
 
@@ -89,6 +99,11 @@ private:
   VekXrSimRig* _rig = nullptr;
   VekQoSimObserver* _observer = nullptr;
   std::vector<std::pair<std::type_index, std::unique_ptr<Extension>>> _extensions;
+  void Snapshot(const std::string& path);
+
   double _frameRemainder = 0.0;
+  int _frame = 0;
+  std::map<int, std::string> _snapshots;
+  std::vector<int> _failedSnapshots;
   bool _shutDown = false;
 };

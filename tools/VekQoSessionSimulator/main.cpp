@@ -2,11 +2,14 @@
 // simulated host (application, viewer, spatial-UI manager, headset and two
 // controllers) and prints what the toolkit did.
 //
-//   VekQoSessionSimulator [--filter SUBJECT[,SUBJECT...]] [--quiet] [--expect TRACE] SCRIPT
+//   VekQoSessionSimulator [--filter SUBJECT[,SUBJECT...]] [--quiet] [--snapshot FRAME:FILE.png]...
+//                         [--expect TRACE] SCRIPT
 //
 // --filter keeps only the trace lines of those subjects (a line's first word),
 // --quiet leaves out the per-frame lines. With --expect the trace is compared
 // with the file instead of being printed; the exit status says whether they match.
+// --snapshot draws the scene as the head sees it right after that frame
+// (counted from 1 over the whole script) into a PNG file.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -17,6 +20,7 @@
 
 #include "VekQoSimHost.h"
 #include "VekQoSimScript.h"
+#include "VekQoSimVerbs.h"
 
 namespace {
 // Messages may quote script words, which may hold any byte: control bytes
@@ -37,7 +41,8 @@ std::string Printable(const std::string& text) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: VekQoSessionSimulator [--filter SUBJECT[,SUBJECT...]] [--quiet] [--expect TRACE] SCRIPT\n");
+               "usage: VekQoSessionSimulator [--filter SUBJECT[,SUBJECT...]] [--quiet] [--snapshot FRAME:FILE.png]... "
+               "[--expect TRACE] SCRIPT\n");
   return 2;
 }
 }  // namespace
@@ -46,6 +51,7 @@ int main(int argc, char** argv) {
   std::string expected, script;
   std::set<std::string> subjects;
   bool quiet = false;
+  std::vector<std::pair<int, std::string>> snapshots;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--expect") == 0 && i + 1 < argc) {
       expected = argv[++i];
@@ -56,6 +62,14 @@ int main(int argc, char** argv) {
       if (subjects.empty()) return Usage();
     } else if (std::strcmp(argv[i], "--quiet") == 0) {
       quiet = true;
+    } else if (std::strcmp(argv[i], "--snapshot") == 0 && i + 1 < argc) {
+      const std::string value = argv[++i];
+      const size_t colon = value.find(':');
+      int frame = 0;
+      if (colon == std::string::npos || colon + 1 == value.size() ||
+          !VekQoSimRead::Int(value.substr(0, colon), frame) || frame < 1)
+        return Usage();
+      snapshots.emplace_back(frame, value.substr(colon + 1));
     } else if (script.empty() && argv[i][0] != '-')
       script = argv[i];
     else
@@ -75,6 +89,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     VekQoSimHost host(trace);
+    for (const auto& [frame, path] : snapshots) host.RequestSnapshot(frame, path);
     for (const VekQoSimLine& line : lines) {
       if (!host.Run(line, error)) {
         std::fprintf(stderr, "VekQoSessionSimulator: %s:%d: %s\n", Printable(script).c_str(), line.number,
@@ -84,6 +99,7 @@ int main(int argc, char** argv) {
       }
     }
     host.Shutdown();
+    if (host.SnapshotsMissing() && status == 0) status = 2;
   }
 
   if (expected.empty()) {
