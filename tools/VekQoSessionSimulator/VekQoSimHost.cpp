@@ -49,7 +49,10 @@ void VekQoSimSetTraceFilter(const std::set<std::string>& subjects, bool quiet) {
 
 void VekQoSimTrace(const std::string& text, bool perFrame) {
   if (perFrame && g_quiet) return;
-  if (!g_subjects.empty() && !g_subjects.count(text.substr(0, text.find_first_of(" :")))) return;
+  // A line that starts with a blank goes on the line before it, with its subject.
+  static bool kept = true;
+  if (text.empty() || text[0] != ' ') kept = g_subjects.empty() || g_subjects.count(text.substr(0, text.find_first_of(" :")));
+  if (!kept) return;
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%8.3f s] ", VekApplication::CurrentTime() / 1000.0);
   *g_trace << stamp << text << "\n";

@@ -76,6 +76,10 @@ bool VekQoSimReps::Off(const std::string& name, std::string& error) {
   return true;
 }
 
+void VekQoSimReps::SceneReps(std::vector<const VekRep*>& reps) const {
+  for (const auto& [name, rep] : _byName) reps.push_back(rep);
+}
+
 void VekQoSimReps::TraceScene() const {
   VekQoSimTrace(_byName.empty() ? "scene: no reps" : "scene:");
   for (const auto& [name, rep] : _byName) {

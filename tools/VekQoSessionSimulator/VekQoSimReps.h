@@ -49,6 +49,8 @@ public:
   bool Off(const std::string& name, std::string& error);
   // Traces each rep's tree, in name order.
   void TraceScene() const;
+  // The reps by name, for snapshots.
+  void SceneReps(std::vector<const VekRep*>& reps) const override;
 
 private:
   std::map<std::string, VekRep*> _byName;
