@@ -31,10 +31,11 @@ V3 Unit(V3 a) {
 }
 V3 Of(const VekMathVector& v) { return {v.GetX(), v.GetY(), v.GetZ()}; }
 
-// A point of a rep through its bags' matrices (row vectors: x row0 + y row1 + z row2 + row3).
+// A point of a rep through its bags' matrices.
 V3 Apply(const Vek4x4Matrix& m, V3 p) {
-  return {p.x * m(0, 0) + p.y * m(1, 0) + p.z * m(2, 0) + m(3, 0), p.x * m(0, 1) + p.y * m(1, 1) + p.z * m(2, 1) + m(3, 1),
-          p.x * m(0, 2) + p.y * m(1, 2) + p.z * m(2, 2) + m(3, 2)};
+  const VekMathPointf q =
+      m.Apply(VekMathPointf(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)));
+  return {q.GetX(), q.GetY(), q.GetZ()};
 }
 
 // A triangle in the camera's frame: x right, y up, z along the sight.
