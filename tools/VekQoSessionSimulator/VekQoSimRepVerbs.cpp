@@ -109,70 +109,47 @@ VEKQO_SIM_VERB(Scene, "scene", "scene") {
 // The solid and flat kinds, each around the point (X, Y, Z) with one size.
 namespace {
 
-const char* const kPointAndSize = "X Y Z SIZE";
+template <VekRep* (*Make)(const VekMathPoint& p, double size)>
+VekRep* AtPointWithSize(const VekQoSimWords& words, std::string&) {
+  VekMathPoint p;
+  double size;
+  return VekQoSimRead::PointAndSize(words, 0, p, size) ? Make(p, size) : nullptr;
+}
 
 // The cube of side SIZE about the point.
-VekRep* MakeBox(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
-  return new VekSUIBoxRep(VekQoBox(p, size / 2.0));
-}
+VekRep* Box(const VekMathPoint& p, double size) { return new VekSUIBoxRep(VekQoBox(p, size / 2.0)); }
 
-VekRep* MakeSphere(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
-  return new VekSUISphereRep(p, static_cast<float>(size));
-}
+VekRep* Sphere(const VekMathPoint& p, double size) { return new VekSUISphereRep(p, static_cast<float>(size)); }
 
 // Up the Y axis from the point, SIZE long, a tenth of it in radius.
-VekRep* MakeCylinder(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
-  const float radius = static_cast<float>(size / 10.0);
-  return new VekSUICylinderRep(p, p + VekMathVector(0, size, 0), radius);
+VekRep* Cylinder(const VekMathPoint& p, double size) {
+  return new VekSUICylinderRep(p, p + VekMathVector(0, size, 0), static_cast<float>(size / 10.0));
 }
 
 // Along the X axis from the point, SIZE long, with the band's own radii.
-VekRep* MakeElastic(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
-  return new VekSUIElasticRep(p, p + VekMathVector(size, 0, 0));
-}
+VekRep* Elastic(const VekMathPoint& p, double size) { return new VekSUIElasticRep(p, p + VekMathVector(size, 0, 0)); }
 
 // Facing +Z, radius SIZE.
-VekRep* MakeDisk(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
-  return new VekSUIDiskRep(p, VekMathVector(0, 0, 1), size);
-}
+VekRep* Disk(const VekMathPoint& p, double size) { return new VekSUIDiskRep(p, VekMathVector(0, 0, 1), size); }
 
 // Facing +Z, from half SIZE out to SIZE.
-VekRep* MakeRing(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
+VekRep* Ring(const VekMathPoint& p, double size) {
   return new VekSUI2DRingRep(p, VekMathVector(0, 0, 1), size / 2.0, size);
 }
 
 // On the world's directions, SIZE by SIZE.
-VekRep* MakePlane(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
+VekRep* Plane(const VekMathPoint& p, double size) {
   const float dim = static_cast<float>(size);
   return new VekSUIPlaneRep(VekMathAxis(p, VekMathVector(1, 0, 0), VekMathVector(0, 1, 0), VekMathVector(0, 0, 1)),
                             dim, dim);
 }
 
+const char* const kPointAndSize = "X Y Z SIZE";
 const VekQoSimRepKindRegistration kinds[] = {
-    {"box", kPointAndSize, &MakeBox},           {"cylinder", kPointAndSize, &MakeCylinder}, {"disk", kPointAndSize, &MakeDisk},
-    {"elastic", kPointAndSize, &MakeElastic},   {"plane", kPointAndSize, &MakePlane},
-    {"ring", kPointAndSize, &MakeRing},         {"sphere", kPointAndSize, &MakeSphere},
+    {"box", kPointAndSize, &AtPointWithSize<Box>},         {"cylinder", kPointAndSize, &AtPointWithSize<Cylinder>},
+    {"disk", kPointAndSize, &AtPointWithSize<Disk>},       {"elastic", kPointAndSize, &AtPointWithSize<Elastic>},
+    {"plane", kPointAndSize, &AtPointWithSize<Plane>},     {"ring", kPointAndSize, &AtPointWithSize<Ring>},
+    {"sphere", kPointAndSize, &AtPointWithSize<Sphere>},
 };
 
 }  // namespace
