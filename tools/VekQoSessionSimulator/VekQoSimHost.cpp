@@ -303,8 +303,10 @@ void VekQoSimHost::Snapshot(const std::string& path) {
     _failedSnapshots.push_back(_frame);
     return;
   }
+  // What the viewer shows: the reps attached to it.
   std::vector<const VekRep*> reps;
-  for (auto& ext : _extensions) ext.second->SceneReps(reps);
+  if (VekVizViewer* viewer = VekImmersiveServices::GetCurrentVizViewer())
+    for (int i = 1; i <= viewer->GetScene().Size(); ++i) reps.push_back(viewer->GetScene()[i]);
   VekQoSimSnapshotCounts counts;
   VekPixelImage* image = VekQoSimDrawScene(reps, head, counts);
   if (!image || FAILED(VekPngFile::Write(image, path))) {

@@ -23,7 +23,6 @@ class VekFrmLayout;
 class VekXrSimRig;
 class VekQoSimObserver;
 class VekQoARHeadsetSetupPanel;
-class VekRep;
 
 // Prints one trace line stamped with the virtual time. Its subject is its
 // first word ("session", "router", "gesture"...); a per-frame line is one that
@@ -44,8 +43,6 @@ public:
     virtual ~Extension() = default;
     virtual void AfterLine() {}
     virtual void Quit() {}
-    // Appends the reps of the host's that a snapshot draws.
-    virtual void SceneReps(std::vector<const VekRep*>&) const {}
   };
 
   explicit VekQoSimHost(std::ostream& trace);
@@ -81,7 +78,7 @@ public:
   static constexpr int MaxWait = 600000;
   bool Frames(int count, int hertz);
   bool Wait(int milliseconds);
-  // Asks for a picture of the scene right after frame `frame` (counted from 1
+  // Asks for a picture of the viewer's scene right after frame `frame` (counted from 1
   // over the whole script), written to `path`.
   void RequestSnapshot(int frame, const std::string& path) { _snapshots[frame] = path; }
   // The frames asked for that never came or could not be drawn (say why on
