@@ -2,23 +2,34 @@
 // same picture. Rounding differs across compilers and machines, so a pixel
 // may differ by up to MaxChannelDifference in each channel, and a small share
 // of pixels (MaxDifferentShare) by more; the sizes must be the same.
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+
+#include "VekPixelImage.h"
+#include "VekPngFile.h"
 
 namespace {
 constexpr int MaxChannelDifference = 8;
 constexpr double MaxDifferentShare = 0.01;
 
-bool Read(const char* path, png_image& image, std::vector<unsigned char>& pixels) {
-  image = {};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path)) return false;
-  image.format = PNG_FORMAT_RGBA;
-  pixels.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+int Compare(const char* wantPath, const VekPixelImage& want, const char* gotPath, const VekPixelImage& got) {
+  if (want.GetWidth() != got.GetWidth() || want.GetHeight() != got.GetHeight()) {
+    std::printf("snapshot %s is %dx%d, not %dx%d\n", gotPath, got.GetWidth(), got.GetHeight(), want.GetWidth(),
+                want.GetHeight());
+    return 1;
+  }
+  const long count = static_cast<long>(want.GetWidth()) * want.GetHeight();
+  long different = 0;
+  for (long p = 0; p < count; ++p)
+    for (int k = 0; k < 4; ++k)
+      if (std::abs(want.GetPixels()[4 * p + k] - got.GetPixels()[4 * p + k]) > MaxChannelDifference) {
+        ++different;
+        break;
+      }
+  const bool same = different <= count * MaxDifferentShare;
+  std::printf("snapshot %s %s %s: %ld of %ld pixels differ by more than %d\n", gotPath,
+              same ? "matches" : "differs from", wantPath, different, count, MaxChannelDifference);
+  return same ? 0 : 1;
 }
 }  // namespace
 
@@ -27,28 +38,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: VekQoSnapshotCompare EXPECTED.png GOT.png\n");
     return 2;
   }
-  png_image want, got;
-  std::vector<unsigned char> a, b;
-  for (int i : {1, 2}) {
-    if (!Read(argv[i], i == 1 ? want : got, i == 1 ? a : b)) {
-      std::fprintf(stderr, "VekQoSnapshotCompare: cannot read %s\n", argv[i]);
-      return 2;
-    }
-  }
-  if (want.width != got.width || want.height != got.height) {
-    std::printf("snapshot %s is %ux%u, not %ux%u\n", argv[2], got.width, got.height, want.width, want.height);
-    return 1;
-  }
-  const size_t count = a.size() / 4;
-  size_t different = 0;
-  for (size_t p = 0; p < count; ++p)
-    for (int k = 0; k < 4; ++k)
-      if (std::abs(a[4 * p + k] - b[4 * p + k]) > MaxChannelDifference) {
-        ++different;
-        break;
-      }
-  const bool same = different <= count * MaxDifferentShare;
-  std::printf("snapshot %s %s %s: %zu of %zu pixels differ by more than %d\n", argv[2], same ? "matches" : "differs from",
-              argv[1], different, count, MaxChannelDifference);
-  return same ? 0 : 1;
+  VekPixelImage* want = VekPngFile::Read(argv[1]);
+  VekPixelImage* got = VekPngFile::Read(argv[2]);
+  int status = 2;
+  if (!want || !got)
+    std::fprintf(stderr, "VekQoSnapshotCompare: cannot read %s\n", want ? argv[2] : argv[1]);
+  else
+    status = Compare(argv[1], *want, argv[2], *got);
+  if (want) want->Release();
+  if (got) got->Release();
+  return status;
 }

@@ -59,3 +59,30 @@ TEST(VekPngFile, FailuresAnswerTheirCodes) {
   EXPECT_EQ(VekPngFile::Write(image, TempPath("-no-such-dir") + "/x.png"), E_FAIL);
   image->Release();
 }
+
+TEST(VekPngFile, ReadsWhatItWroteAndRefusesWhatIsNoPng) {
+  VekPixelImage* image = VekPixelImage::Create(2, 3);
+  for (int i = 0; i < 2 * 3 * 4; ++i) image->GetPixels()[i] = static_cast<std::uint8_t>(7 * i);
+  const std::string path = TempPath("-read.png");
+  ASSERT_EQ(VekPngFile::Write(image, path), S_OK);
+  VekPixelImage* read = VekPngFile::Read(path);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetWidth(), 2);
+  EXPECT_EQ(read->GetHeight(), 3);
+  EXPECT_EQ(std::vector<std::uint8_t>(read->GetPixels(), read->GetPixels() + 24),
+            std::vector<std::uint8_t>(image->GetPixels(), image->GetPixels() + 24));
+  read->Release();
+  image->Release();
+
+  // Cut short, not a PNG at all, a directory, a missing file.
+  const std::string cut = TempPath("-cut.png");
+  std::filesystem::copy_file(path, cut, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::resize_file(cut, std::filesystem::file_size(path) / 2);
+  std::FILE* text = std::fopen(TempPath("-text.png").c_str(), "w");
+  std::fputs("not a picture", text);
+  std::fclose(text);
+  for (const std::string& bad : {cut, TempPath("-text.png"), std::filesystem::temp_directory_path().string(),
+                                 TempPath("-missing.png")})
+    EXPECT_EQ(VekPngFile::Read(bad), nullptr) << bad;
+  for (const std::string& p : {path, cut, TempPath("-text.png")}) std::remove(p.c_str());
+}
