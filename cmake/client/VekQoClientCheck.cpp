@@ -1,18 +1,14 @@
-// Makes the client's command in an application and lets it go again.
+// Makes the client's command in an application and lets it go again: without
+// a session there is no router, so its click family is not made.
 #include <cstdio>
 
 #include "VekApplication.h"
-#include "VekBaseUnknown.h"
-#include "VekIVButtonClickGestureRecognizer.h"
-#include "VekImmersiveServices.h"
 #include "VekQoClientClickCmd.h"
 
 int main() {
   auto* app = new VekApplication("VekQoClientCheck");
-  auto* command = new VekQoClientClickCmd(nullptr);
-  const bool ok = command->Click() && command->Click()->IsAKindOf("VekIVGestureRecognizer") &&
-                  command->Click()->TriggerAtomicID() == VekImmersiveServices::RightTriggerButton() &&
-                  command->Selects() == 0;
+  auto* command = new VekQoClientClickCmd();
+  const bool ok = command->IsAKindOf("VekIVBaseCmd") && !command->Arm() && command->Selects() == 0;
   command->Release();
   app->RunIdle();
   app->Release();

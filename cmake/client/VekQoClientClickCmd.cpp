@@ -1,17 +1,21 @@
 #include "VekQoClientClickCmd.h"
 
+#include <new>
+
 #include "VekIVButtonClickGestureRecognizer.h"
 #include "VekImmersiveServices.h"
 
-VekQoClientClickCmd::VekQoClientClickCmd(VekCommand* father) : VekQoCmd(father, VekString("VekQoClientClickCmd")) {
-  _click = new VekIVButtonClickGestureRecognizer(this);
-  _click->SetTriggerAtomicID(VekImmersiveServices::PrimaryTriggerButton());
-  AddAnalyseNotificationCB(_click, "IVGestureRecognizedNotification",
-                           static_cast<VekCommandMethod>(&VekQoClientClickCmd::OnClick), nullptr);
+VekQoClientClickCmd::VekQoClientClickCmd() : VekIVBaseCmd(VekString("VekQoClientClickCmd"), 0, 0) {}
+
+bool VekQoClientClickCmd::Arm() {
+  CreateButtonGestureRecognizerCB();
+  return GetButtonGestureRecognizer() != nullptr;
 }
 
-VekQoClientClickCmd::~VekQoClientClickCmd() {
-  if (_click) _click->Release();
+VekIVButtonGestureRecognizer* VekQoClientClickCmd::CreateButtonGestureRecognizer() {
+  auto* click = new (std::nothrow) VekIVButtonClickGestureRecognizer(this);
+  if (click) click->SetTriggerAtomicID(VekImmersiveServices::PrimaryTriggerButton());
+  return click;
 }
 
-void VekQoClientClickCmd::OnClick(VekCommand*, VekNotification*, VekCommandClientData) { ++_selects; }
+void VekQoClientClickCmd::ButtonOnPress(VekCommand*, VekNotification*, void*) { ++_selects; }

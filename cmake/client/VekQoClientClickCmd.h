@@ -1,21 +1,20 @@
 #pragma once
-// A client's immersive command: a click on the primary trigger counts as a select.
-#include "VekQoCmd.h"
+// A client's immersive command: its click family, on the primary trigger,
+// counts selects.
+#include "VekIVBaseCmd.h"
 
-class VekIVButtonClickGestureRecognizer;
-class VekNotification;
-
-class VekQoClientClickCmd : public VekQoCmd {
+class VekQoClientClickCmd : public VekIVBaseCmd {
 public:
-  explicit VekQoClientClickCmd(VekCommand* father);
-  ~VekQoClientClickCmd() override;
+  VekQoClientClickCmd();
 
-  VekIVButtonClickGestureRecognizer* Click() const { return _click; }
+  // Wires the click family; false while there is no router to register it with.
+  bool Arm();
   int Selects() const { return _selects; }
 
-private:
-  void OnClick(VekCommand* sender, VekNotification* notification, VekCommandClientData data);
+protected:
+  VekIVButtonGestureRecognizer* CreateButtonGestureRecognizer() override;
+  void ButtonOnPress(VekCommand* sender, VekNotification* notification, void* data) override;
 
-  VekIVButtonClickGestureRecognizer* _click = nullptr;
+private:
   int _selects = 0;
 };
