@@ -28,21 +28,22 @@
 #include "VekImmersiveNotificationRouter.h"
 #include "VekImmersiveServices.h"
 #include "VekImmersiveSessionController.h"
+#include "VekPixelImage.h"
+#include "VekPngFile.h"
 #include "VekQoARHeadsetSetupPanel.h"
 #include "VekQoManipulatorComponent.h"
 #include "VekQoSceneController.h"
+#include "VekQoSimSnapshot.h"
 #include "VekSYPWRefMethEventHandler.h"
 #include "VekViewer.h"
 #include "VekVizViewer.h"
-#include "VekPixelImage.h"
-#include "VekPngFile.h"
-#include "VekQoSimSnapshot.h"
 #include "VekXrSimRig.h"
 
 namespace {
 std::ostream* g_trace = nullptr;
 std::set<std::string> g_subjects;
 bool g_quiet = false;
+bool g_kept = true;  // whether the last line with a subject was printed
 }  // namespace
 
 void VekQoSimSetTraceFilter(const std::set<std::string>& subjects, bool quiet) {
@@ -53,25 +54,25 @@ void VekQoSimSetTraceFilter(const std::set<std::string>& subjects, bool quiet) {
 void VekQoSimTrace(const std::string& text, bool perFrame) {
   if (perFrame && g_quiet) return;
   // A line that starts with a blank goes on the line before it, with its subject.
-  static bool kept = true;
-  if (text.empty() || text[0] != ' ') kept = g_subjects.empty() || g_subjects.count(text.substr(0, text.find_first_of(" :")));
-  if (!kept) return;
+  if (text.empty() || text[0] != ' ')
+    g_kept = g_subjects.empty() || g_subjects.count(text.substr(0, text.find_first_of(" :")));
+  if (!g_kept) return;
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%8.3f s] ", VekApplication::CurrentTime() / 1000.0);
   *g_trace << stamp << text << "\n";
 }
 
-namespace {
-
-const char* TrackerName(unsigned int id) {
+std::string VekQoSimTrackerName(unsigned int id) {
   switch (id) {
     case 0: return "head";
     case 1: return "right hand";
     case 2: return "left hand";
     case 5: return "stylus";
-    default: return "tracker";
+    default: return "tracker " + std::to_string(id);
   }
 }
+
+namespace {
 
 // The application's UI-controller delegate, created by class name by the launchers.
 class VekQoSimDelegate : public VekIQoUIControllerDelegate {
@@ -102,7 +103,7 @@ public:
     return IVGestureRecognizerStateUnknown;
   }
   VekIVGestureRecognizerState OnTrackerEvent(unsigned int id, void*) override {
-    VekQoSimTrace(std::string("router: ") + TrackerName(id) + " moved");
+    VekQoSimTrace("router: " + VekQoSimTrackerName(id) + " moved");
     return IVGestureRecognizerStateUnknown;
   }
 };

@@ -29,6 +29,9 @@ class VekQoARHeadsetSetupPanel;
 // a run of frames gives each time (what --quiet leaves out).
 void VekQoSimTrace(const std::string& text, bool perFrame = false);
 
+// "head", "right hand", "left hand", "stylus" or "tracker N", for the trace.
+std::string VekQoSimTrackerName(unsigned int id);
+
 // Which trace lines are printed: only those of the given subjects (all when
 // empty), and no per-frame lines when quiet.
 void VekQoSimSetTraceFilter(const std::set<std::string>& subjects, bool quiet);
@@ -90,8 +93,8 @@ public:
   static constexpr int MaxWait = 600000;
   bool Frames(int count, int hertz);
   bool Wait(int milliseconds);
-  // Asks for a picture of the viewer's scene right after frame `frame` (counted from 1
-  // over the whole script), written to `path`.
+  // Asks for a picture of the viewer's scene right after frame `frame`
+  // (counted from 1 over the whole script), written to `path`.
   void RequestSnapshot(int frame, const std::string& path) { _snapshots[frame] = path; }
   // The frames asked for that never came or could not be drawn (say why on
   // standard error).
@@ -101,6 +104,7 @@ public:
 
 private:
   void Report();
+  void Snapshot(const std::string& path);
 
   std::ostream& _trace;
   VekApplication* _app = nullptr;
@@ -108,8 +112,6 @@ private:
   VekXrSimRig* _rig = nullptr;
   VekQoSimObserver* _observer = nullptr;
   std::vector<std::pair<std::type_index, std::unique_ptr<Extension>>> _extensions;
-  void Snapshot(const std::string& path);
-
   double _frameRemainder = 0.0;
   int _frame = 0;
   std::map<int, std::string> _snapshots;

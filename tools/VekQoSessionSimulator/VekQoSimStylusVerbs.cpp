@@ -6,12 +6,7 @@
 namespace {
 
 std::string HandName(unsigned int hand) {
-  switch (hand) {
-    case 1: return "right hand";
-    case 2: return "left hand";
-    case 5: return "stylus";
-    default: return "none";
-  }
+  return hand == VekImmersiveServices::NoID ? "none" : VekQoSimTrackerName(hand);
 }
 
 // Traces the hands as the device services choose them whenever the choice
