@@ -5,6 +5,7 @@
 // them. All write into one log, in arrival order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ class LoggingManipulator : public VekQoManipulator {
 public:
   LoggingManipulator(const char* name, ManipLog* log) : VekQoManipulator(name, 0), _log(log) {}
 
+  using VekIVBaseCmd::RepDisplayer;
   using VekQoManipulator::DidAdd;
   using VekQoManipulator::FatherRefInWorld;
   using VekQoManipulator::SleepOnAllChids;
@@ -63,15 +65,26 @@ public:
   unsigned char clearNotify = 0;
   // ShouldSetPositionInternal answers this (ok stays 1).
   HRESULT shouldMove = S_OK;
+  HRESULT updateResult = S_OK;
   int updates = 0;
+  int areaRecomputes = 0;
 
   HRESULT Update() override {
     ++updates;
-    return S_OK;
+    return updateResult;
+  }
+  HRESULT UpdateGeometricalAreaToTakeIntoAccountChildrenGeomArea() override {
+    ++areaRecomputes;
+    return VekQoManipulator::UpdateGeometricalAreaToTakeIntoAccountChildrenGeomArea();
   }
   HRESULT ActivateInternal(int mode, unsigned char& notify) override { return Hook("Activate", mode, notify); }
   HRESULT DesactivateInternal(int mode, unsigned char& notify) override { return Hook("Desactivate", mode, notify); }
-  HRESULT SleepInternal(int mode, unsigned char& notify) override { return Hook("Sleep", mode, notify); }
+  HRESULT SleepInternal(int mode, unsigned char& notify) override {
+    if (onSleep) onSleep();
+    return Hook("Sleep", mode, notify);
+  }
+  // Run by the sleep hook before it logs.
+  std::function<void()> onSleep;
   HRESULT PreactivateInternal(double, unsigned char& notify) override { return Hook("Preactivate", 1, notify); }
   HRESULT ShouldSetPositionInternal(const VekMathTransformation&, unsigned char& ok) override {
     ok = 1;
@@ -80,6 +93,18 @@ public:
   HRESULT SelectDelegation(VekQoManipulator* child) override {
     _log->Add(Tag() + " SelectDelegation " + (child ? child->Name().ConvertToChar() : "null"));
     return VekQoManipulator::SelectDelegation(child);
+  }
+  HRESULT PreSelectDelegation(VekQoManipulator* child) override {
+    _log->Add(Tag() + " PreSelectDelegation " + (child ? child->Name().ConvertToChar() : "null"));
+    return VekQoManipulator::PreSelectDelegation(child);
+  }
+  HRESULT PreactivateDelegation(double ratio) override {
+    _log->Add(Tag() + " PreactivateDelegation " + std::to_string(ratio));
+    return VekQoManipulator::PreactivateDelegation(ratio);
+  }
+  HRESULT SleepDelegation() override {
+    _log->Add(Tag() + " SleepDelegation");
+    return VekQoManipulator::SleepDelegation();
   }
   HRESULT PreSelectionEndedDelegation() override {
     _log->Add(Tag() + " PreSelectionEndedDelegation");
