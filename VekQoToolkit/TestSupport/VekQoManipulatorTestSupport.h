@@ -63,11 +63,17 @@ public:
   unsigned char clearNotify = 0;
   // ShouldSetPositionInternal answers this (ok stays 1).
   HRESULT shouldMove = S_OK;
+  HRESULT updateResult = S_OK;
   int updates = 0;
+  int areaRecomputes = 0;
 
   HRESULT Update() override {
     ++updates;
-    return S_OK;
+    return updateResult;
+  }
+  HRESULT UpdateGeometricalAreaToTakeIntoAccountChildrenGeomArea() override {
+    ++areaRecomputes;
+    return VekQoManipulator::UpdateGeometricalAreaToTakeIntoAccountChildrenGeomArea();
   }
   HRESULT ActivateInternal(int mode, unsigned char& notify) override { return Hook("Activate", mode, notify); }
   HRESULT DesactivateInternal(int mode, unsigned char& notify) override { return Hook("Desactivate", mode, notify); }
@@ -80,6 +86,18 @@ public:
   HRESULT SelectDelegation(VekQoManipulator* child) override {
     _log->Add(Tag() + " SelectDelegation " + (child ? child->Name().ConvertToChar() : "null"));
     return VekQoManipulator::SelectDelegation(child);
+  }
+  HRESULT PreSelectDelegation(VekQoManipulator* child) override {
+    _log->Add(Tag() + " PreSelectDelegation " + (child ? child->Name().ConvertToChar() : "null"));
+    return VekQoManipulator::PreSelectDelegation(child);
+  }
+  HRESULT PreactivateDelegation(double ratio) override {
+    _log->Add(Tag() + " PreactivateDelegation " + std::to_string(ratio));
+    return VekQoManipulator::PreactivateDelegation(ratio);
+  }
+  HRESULT SleepDelegation() override {
+    _log->Add(Tag() + " SleepDelegation");
+    return VekQoManipulator::SleepDelegation();
   }
   HRESULT PreSelectionEndedDelegation() override {
     _log->Add(Tag() + " PreSelectionEndedDelegation");
