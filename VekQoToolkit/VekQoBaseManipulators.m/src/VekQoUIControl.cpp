@@ -51,21 +51,21 @@ VEKQO_CONTROL_EVENT(ControlDisabledEvent)
 // ---- State entries ----------------------------------------------------------
 
 void VekQoUIControl::Enter(Entry entry, unsigned char notify) {
-  struct Row {
-    HRESULT (VekQoUIControl::*hook)();
-    VekSYPEvent* (*event)();
-  };
-  static constexpr Row rows[] = {
-      {&VekQoUIControl::DidEnterInNormalStateInternal, &ControlNormalEvent},
-      {&VekQoUIControl::DidEnterInNormalFocusedStateInternal, &ControlNormalFocusedEvent},
-      {&VekQoUIControl::DidEnterInNormalHighlightedStateInternal, &ControlNormalHighlightedEvent},
-      {&VekQoUIControl::DidEnterInSelectionStateInternal, &ControlSelectedEvent},
-      {&VekQoUIControl::DidEnterInSelectionFocusedStateInternal, &ControlSelectedFocusEvent},
-      {&VekQoUIControl::DidEnterInSelectedHighlightedStateInternal, &ControlSelectedHighlightedEvent},
-      {&VekQoUIControl::DidEnterInDisabledStateInternal, &ControlDisabledEvent},
-  };
-  (this->*rows[entry].hook)();
-  if (notify == 1) DispatchManipulatorEvent(rows[entry].event());
+  // In the order of Entry.
+  static VekSYPEvent* (*const events[])() = {
+      &ControlNormalEvent,        &ControlNormalFocusedEvent,       &ControlNormalHighlightedEvent,
+      &ControlSelectedEvent,      &ControlSelectedFocusEvent,       &ControlSelectedHighlightedEvent,
+      &ControlDisabledEvent};
+  switch (entry) {
+    case kNormal: DidEnterInNormalStateInternal(); break;
+    case kNormalFocused: DidEnterInNormalFocusedStateInternal(); break;
+    case kNormalHighlighted: DidEnterInNormalHighlightedStateInternal(); break;
+    case kSelection: DidEnterInSelectionStateInternal(); break;
+    case kSelectionFocused: DidEnterInSelectionFocusedStateInternal(); break;
+    case kSelectedHighlighted: DidEnterInSelectedHighlightedStateInternal(); break;
+    case kDisabled: DidEnterInDisabledStateInternal(); break;
+  }
+  if (notify == 1) DispatchManipulatorEvent(events[entry]());
 }
 
 HRESULT VekQoUIControl::DidEnterInSelectionState(const unsigned char& notify) {
