@@ -111,8 +111,9 @@ private:
                kDisabled };
   // This class's own entry: the hook, then the event when notify is exactly 1.
   void Enter(Entry entry, unsigned char notify);
-  // Reads `count` ints stored under <key><suffix><state> or its fallbacks.
-  HRESULT GetInts(const VekUnicodeString& key, const char* suffix, unsigned int state, int* values, int count);
+  // The first success of `read` on <key><suffix><s> along the fallback chain of `state`.
+  template <class Read>
+  HRESULT FindStyle(const VekUnicodeString& key, const char* suffix, const unsigned int& state, Read read);
 
   unsigned int _controlState = kNormalBit;
   VekQoDictionary* _pStyles = nullptr;

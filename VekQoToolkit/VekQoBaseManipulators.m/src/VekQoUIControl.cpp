@@ -238,29 +238,37 @@ HRESULT VekQoUIControl::SetVisibilityForKey(const VekUnicodeString& key, const u
   return styles->SetParam(KeyForState(state, key + "_VISIBILITY"), visible);
 }
 
-HRESULT VekQoUIControl::GetInts(const VekUnicodeString& key, const char* suffix, unsigned int state, int* values,
-                                int count) {
+template <class Read>
+HRESULT VekQoUIControl::FindStyle(const VekUnicodeString& key, const char* suffix, const unsigned int& state,
+                                  Read read) {
   if (state == 0) return E_FAIL;
   VekQoDictionary* styles = UIDictionary();
   if (!styles) return E_FAIL;
   const VekUnicodeString name = key + suffix;
-  int found[4] = {};
-  for (; state != 0; state = FallbackForState(state)) {
-    // Another count under the same name is not a value of this kind: go on.
-    int stored = 0;
-    HRESULT hr = styles->GetParam(KeyForState(state, name), found, count, stored);
-    if (SUCCEEDED(hr) && stored == count) {
-      for (int i = 0; i < count; ++i) values[i] = found[i];
-      return hr;
-    }
+  for (unsigned int s = state; s != 0; s = FallbackForState(s)) {
+    HRESULT hr = read(*styles, KeyForState(s, name));
+    if (SUCCEEDED(hr)) return hr;
   }
   return E_FAIL;
 }
 
+namespace {
+// Exactly `count` ints, else nothing: another count under the same name is
+// not a value of this kind, and the lookup goes on.
+HRESULT ReadInts(const VekQoDictionary& styles, const VekUnicodeString& name, int* values, int count) {
+  int found[4] = {}, stored = 0;
+  HRESULT hr = styles.GetParam(name, found, count, stored);
+  if (FAILED(hr) || stored != count) return E_FAIL;
+  for (int i = 0; i < count; ++i) values[i] = found[i];
+  return hr;
+}
+}  // namespace
+
 HRESULT VekQoUIControl::GetColorForKey(const VekUnicodeString& key, const unsigned int& state, int& r, int& g,
                                        int& b, int& a) {
   int values[4];
-  HRESULT hr = GetInts(key, "_COLOR", state, values, 4);
+  HRESULT hr = FindStyle(key, "_COLOR", state,
+                         [&](VekQoDictionary& d, const VekUnicodeString& n) { return ReadInts(d, n, values, 4); });
   if (SUCCEEDED(hr)) {
     r = values[0];
     g = values[1];
@@ -273,7 +281,8 @@ HRESULT VekQoUIControl::GetColorForKey(const VekUnicodeString& key, const unsign
 HRESULT VekQoUIControl::GetSizeForKey(const VekUnicodeString& key, const unsigned int& state, int& x, int& y,
                                       int& z) {
   int values[3];
-  HRESULT hr = GetInts(key, "_SIZE", state, values, 3);
+  HRESULT hr = FindStyle(key, "_SIZE", state,
+                         [&](VekQoDictionary& d, const VekUnicodeString& n) { return ReadInts(d, n, values, 3); });
   if (SUCCEEDED(hr)) {
     x = values[0];
     y = values[1];
@@ -284,17 +293,6 @@ HRESULT VekQoUIControl::GetSizeForKey(const VekUnicodeString& key, const unsigne
 
 HRESULT VekQoUIControl::GetVisibilityForKey(const VekUnicodeString& key, const unsigned int& state,
                                             unsigned char& visible) {
-  if (state == 0) return E_FAIL;
-  VekQoDictionary* styles = UIDictionary();
-  if (!styles) return E_FAIL;
-  const VekUnicodeString name = key + "_VISIBILITY";
-  for (unsigned int s = state; s != 0; s = FallbackForState(s)) {
-    unsigned char value = 0;
-    HRESULT hr = styles->GetParam(KeyForState(s, name), value);
-    if (SUCCEEDED(hr)) {
-      visible = value;
-      return hr;
-    }
-  }
-  return E_FAIL;
+  return FindStyle(key, "_VISIBILITY", state,
+                   [&](VekQoDictionary& d, const VekUnicodeString& n) { return d.GetParam(n, visible); });
 }
