@@ -70,6 +70,10 @@ public:
   static void operator delete(void* p) noexcept;
   // `skip` allocations first succeed, then `count` fail.
   static void FailNextAllocations(int count, int skip = 0);
+  // Allocations asked of the object model in the process, and those of them
+  // that an injected failure refused.
+  static long AllocationCount();
+  static long RefusedAllocationCount();
 
   // Objects of the object model alive in the process.
   static long LiveObjectCount();
