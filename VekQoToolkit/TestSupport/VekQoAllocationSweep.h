@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +82,9 @@ inline void Line(std::string& out, const std::string& text) { out += text + "\n"
 inline int RunChild(const std::function<void(VekQoSweepRun&)>& scenario, const VekQoSweepOptions& options,
                     const Config& c, std::string& out) {
   alarm(60);  // a hang is a fault too
+  // The stand-in's own objects come from the plain, throwing form: the host
+  // treats them as infallible, and they are outside the sweep.
+  VekBaseUnknown::InjectIntoPlainAllocations(false);
   bool failedBefore = testing::Test::HasFailure();
   VekCheckRecorder checks;
   try {
@@ -173,6 +177,26 @@ inline Outcome Fork(const std::function<void(VekQoSweepRun&)>& scenario, const V
   return o;
 }
 
+// VEKQO_SWEEP_RUN="warm one 12" (or "cold from 3") runs only that run, to follow it in a debugger
+// (gdb: set follow-fork-mode child).
+inline long ChosenAllocation() {
+  const char* only = std::getenv("VEKQO_SWEEP_RUN");
+  long at = -1;
+  if (only && std::sscanf(only, "%*7s %*7s %ld", &at) != 1) at = -1;
+  return at;
+}
+
+// The clean runs are left out then, so the chosen run is the only child.
+inline bool Chosen(bool warm, Inject inject = Inject::None, long k = -1) {
+  const char* only = std::getenv("VEKQO_SWEEP_RUN");
+  if (!only || !*only) return true;
+  char w[8] = {}, m[8] = {};
+  long at = -1;
+  if (std::sscanf(only, "%7s %7s %ld", w, m, &at) != 3) return true;
+  if (std::string(w) != (warm ? "warm" : "cold")) return false;
+  return inject == Inject::None || (std::string(m) == (inject == Inject::One ? "one" : "from") && at == k);
+}
+
 }  // namespace vekqo_sweep
 
 // Runs the sweep; each failing run is a test failure naming the allocation.
@@ -183,7 +207,9 @@ inline std::pair<long, long> VekQoAllocationSweep(const std::function<void(VekQo
   long counts[2] = {0, 0};
   int reported = 0;
   for (bool warm : {false, true}) {
-    Outcome clean = Fork(scenario, options, {warm, Inject::None, 0, 0});
+    if (!Chosen(warm)) continue;
+    long chosen = ChosenAllocation();
+    Outcome clean = chosen >= 0 ? Outcome{true, chosen + 1, LONG_MAX, ""} : Fork(scenario, options, {warm, Inject::None, 0, 0});
     counts[warm] = clean.allocations;
     const char* name = warm ? "warm" : "cold";
     if (!clean.ok || clean.allocations == 0) {
@@ -191,18 +217,26 @@ inline std::pair<long, long> VekQoAllocationSweep(const std::function<void(VekQo
       continue;
     }
     int failing = 0;
+    std::map<std::string, int> seen;  // each fault line with the count of runs that show it
     for (long k = 0; k < clean.allocations; k += options.every) {
       for (Inject inject : {Inject::One, Inject::FromOn}) {
+        if (!Chosen(warm, inject, k)) continue;
         Outcome o = Fork(scenario, options, {warm, inject, k, clean.residual});
         if (o.ok) continue;
         ++failing;
+        std::istringstream lines(o.report);
+        for (std::string line; std::getline(lines, line);) ++seen[line];
         if (++reported <= 12)
           ADD_FAILURE() << name << " run, allocation " << k << " of " << clean.allocations
                         << (inject == Inject::One ? " refused" : " and all after it refused") << ":\n"
                         << o.report;
       }
     }
-    if (failing > 0) ADD_FAILURE() << name << ": " << failing << " failing runs in all";
+    if (failing > 0) {
+      std::string summary;
+      for (const auto& [line, n] : seen) summary += "  " + std::to_string(n) + "x " + line + "\n";
+      ADD_FAILURE() << name << ": " << failing << " failing runs in all:\n" << summary;
+    }
   }
   return {counts[0], counts[1]};
 }

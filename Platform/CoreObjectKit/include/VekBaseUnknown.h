@@ -73,6 +73,9 @@ public:
   // Allocations asked of the object model in the process, and those of them
   // that an injected failure refused.
   static long AllocationCount();
+  // Off: the plain form is neither counted nor refused, so only the nothrow
+  // allocations (those whose failure the caller answers) are injected.
+  static void InjectIntoPlainAllocations(bool on);
   static long RefusedAllocationCount();
 
   // Objects of the object model alive in the process.

@@ -10,9 +10,11 @@ int g_failAllocations = 0;
 int g_skipAllocations = 0;
 long g_allocations = 0;
 long g_refusedAllocations = 0;
+bool g_plainInjected = true;
 }
 
 void* VekBaseUnknown::operator new(std::size_t size) {
+  if (!g_plainInjected) return ::operator new(size);
   void* p = operator new(size, std::nothrow);
   if (!p) throw std::bad_alloc();
   return p;
@@ -31,6 +33,8 @@ void* VekBaseUnknown::operator new(std::size_t size, const std::nothrow_t&) noex
 }
 
 void VekBaseUnknown::operator delete(void* p) noexcept { ::operator delete(p); }
+
+void VekBaseUnknown::InjectIntoPlainAllocations(bool on) { g_plainInjected = on; }
 
 long VekBaseUnknown::AllocationCount() { return g_allocations; }
 long VekBaseUnknown::RefusedAllocationCount() { return g_refusedAllocations; }

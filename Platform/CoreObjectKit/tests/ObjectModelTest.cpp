@@ -157,6 +157,16 @@ TEST(ObjectModel, AllocationsAreCountedAndSoAreTheRefusedOnes) {
   made->Release();
   EXPECT_EQ(VekBaseUnknown::AllocationCount() - asked, 3);
   EXPECT_EQ(VekBaseUnknown::RefusedAllocationCount() - refused, 2);
+
+  // Without the plain form, only the nothrow one counts and fails.
+  VekBaseUnknown::InjectIntoPlainAllocations(false);
+  asked = VekBaseUnknown::AllocationCount();
+  VekBaseUnknown::FailNextAllocations(1);
+  TestPlain* plain = new TestPlain();
+  EXPECT_EQ(new (std::nothrow) TestPlain(), nullptr);
+  plain->Release();
+  EXPECT_EQ(VekBaseUnknown::AllocationCount() - asked, 1);
+  VekBaseUnknown::InjectIntoPlainAllocations(true);
 }
 
 TEST(Handles, CountOneReferenceAndQueryAcrossTypes) {
