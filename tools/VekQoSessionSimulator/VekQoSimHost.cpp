@@ -194,6 +194,7 @@ VekQoSimHost::VekQoSimHost(std::ostream& trace) : _trace(trace) {
   _rig->Scenario()->AddApplicativeCommand("VekQoSUIApplicativeCommandManager", "QoSceneRenderLoopBehavior");
   _observer = new VekQoSimObserver(_rig->Scenario());
   VekQoSimTrace("host: application, viewer, spatial-UI manager, headset and two controllers ready");
+  for (VekQoSimWatchFn make : VekQoSimWatchTable()) make(*this);
 }
 
 VekQoSimHost::~VekQoSimHost() {
@@ -283,6 +284,11 @@ bool VekQoSimHost::Frames(int count, int hertz) {
 void VekQoSimHost::Wait(int milliseconds) {
   _app->AdvanceTime(milliseconds);
   _app->RunIdle();
+}
+
+std::vector<VekQoSimWatchFn>& VekQoSimWatchTable() {
+  static std::vector<VekQoSimWatchFn> table;
+  return table;
 }
 
 std::map<std::string, VekQoSimVerb>& VekQoSimVerbTable() {
