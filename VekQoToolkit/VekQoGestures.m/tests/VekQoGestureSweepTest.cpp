@@ -48,22 +48,19 @@ struct GestureSweep : testing::Test {
 
 TEST_F(GestureSweep, AClickAndAHoldOnTheController) {
   VekQoAllocationSweep([this](VekQoSweepRun& run) {
-    WithRecognizer<VekIVButtonClickGestureRecognizer>(run, [&](GestureLog& log, bool routed) {
-      linked.rig.PressButton(kRightTrigger);
-      linked.Wait(100);
-      linked.rig.ReleaseButton(kRightTrigger);
-      std::string heard = TakeNotifications(log);
-      run.ExpectClean(heard == "Possible Recognized Possible", "the click: " + heard);
-      run.Expect(routed || heard.empty(), "a recognizer not routed hears nothing");
-    });
-    WithRecognizer<VekIVButtonHoldGestureRecognizer>(run, [&](GestureLog& log, bool routed) {
-      linked.rig.PressButton(kRightTrigger);
-      linked.Wait(600);
-      linked.rig.ReleaseButton(kRightTrigger);
-      std::string heard = TakeNotifications(log);
-      run.ExpectClean(heard == "Possible Recognized Began Ended Possible", "the hold: " + heard);
-      run.Expect(routed || heard.empty(), "a recognizer not routed hears nothing");
-    });
+    // The trigger held for `ms`, then what the recognizer heard.
+    auto press = [&](int ms, const std::string& expected) {
+      return [&, ms, expected](GestureLog& log, bool routed) {
+        linked.rig.PressButton(kRightTrigger);
+        linked.Wait(ms);
+        linked.rig.ReleaseButton(kRightTrigger);
+        std::string heard = TakeNotifications(log);
+        run.ExpectClean(heard == expected, "heard: " + heard);
+        run.Expect(routed || heard.empty(), "a recognizer not routed hears nothing");
+      };
+    };
+    WithRecognizer<VekIVButtonClickGestureRecognizer>(run, press(100, "Possible Recognized Possible"));
+    WithRecognizer<VekIVButtonHoldGestureRecognizer>(run, press(600, "Possible Recognized Began Ended Possible"));
   }, kOptions);
 }
 
