@@ -8,15 +8,18 @@
 #include <vector>
 
 #include "Vek3DBagRep.h"
+#include "Vek3DSUICurveRep.h"
 #include "VekFrmLayout.h"
 #include "VekIVRepDisplayer.h"
 #include "VekQoAllocationSweep.h"
 #include "VekQoLinkedRig.h"
 #include "VekSUI2DRingRep.h"
+#include "VekSUI2DTextRep.h"
 #include "VekSUIBoxRep.h"
 #include "VekSUICylinderRep.h"
 #include "VekSUIDiskRep.h"
 #include "VekSUIElasticRep.h"
+#include "VekSUIImageRep.h"
 #include "VekSUIPlaneRep.h"
 #include "VekSUISphereRep.h"
 
@@ -33,6 +36,15 @@ const std::vector<std::function<Vek3DBagRep*()>>& Makers() {
       [] { return new (std::nothrow) VekSUIDiskRep(VekMathPoint(), VekMathVector(0, 0, 1), 1.0); },
       [] { return new (std::nothrow) VekSUI2DRingRep(VekMathPoint(), VekMathVector(0, 0, 1), 1.0, 2.0); },
       [] { return new (std::nothrow) VekSUIPlaneRep(VekMathAxis(), 1.0f, 1.0f); },
+      [] { return new (std::nothrow) VekSUI2DTextRep("Title", "below", 0); },
+      [] {
+        VekListValVekMathPoint points;
+        points.Append(VekMathPoint());
+        points.Append(VekMathPoint(1, 0, 0));
+        points.Append(VekMathPoint(1, 1, 0));
+        return new (std::nothrow) Vek3DSUICurveRep(points);
+      },
+      [] { return new (std::nothrow) VekSUIImageRep(0.2f, 0.1f, "icon"); },
   };
   return makers;
 }
