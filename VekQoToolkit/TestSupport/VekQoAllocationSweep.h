@@ -10,8 +10,8 @@
 // process, so process-wide singletons are made in it and their allocations
 // fail too) and warm (after one clean run, so the live-object count can be
 // compared exactly: after the scenario's idle pass it must be back where it
-// started). A cold run may keep fewer objects than the clean cold run, never
-// more.
+// started, or below). A cold run may keep fewer objects than the clean cold
+// run, never more.
 //
 // A scenario is a function of `VekQoSweepRun&`: it does its work, ends with an
 // idle pass, and states what it can observe with `Expect` (a status answered
@@ -104,7 +104,8 @@ inline int RunChild(const std::function<void(VekQoSweepRun&)>& scenario, const V
     VekBaseUnknown::FailNextAllocations(0);
     for (const std::string& f : run.faults) Line(out, f);
     long kept = VekBaseUnknown::LiveObjectCount() - live;
-    if (c.warm && kept != 0) Line(out, "live objects after the run: " + std::to_string(kept) + " more than before");
+    // Fewer is no leak: the run may let go of what the warm-up kept (a session of the last start).
+    if (c.warm && kept > 0) Line(out, "live objects after the run: " + std::to_string(kept) + " more than before");
     if (!c.warm && c.inject != Inject::None && kept > c.cleanResidual)
       Line(out, "live objects after the run: " + std::to_string(kept) + ", the clean run keeps " +
                     std::to_string(c.cleanResidual));

@@ -303,6 +303,7 @@ HRESULT VekImmersiveSessionController::StartVR(VekQoDictionary* options) {
       if (!_scenario) _scenario = created;
       // The link follows when the scenario reports that it runs: not without the handler.
       if (SUCCEEDED(AddScenarioChangedCB())) hr = ActivateScenario(created);
+      if (SUCCEEDED(hr) && !_scenario) hr = E_FAIL;  // stopped by a link that failed
     }
   } else {
     if (!_scenario) _scenario = given;
@@ -324,6 +325,7 @@ HRESULT VekImmersiveSessionController::StartAR(VekQoDictionary* options) {
   _createdHere = 1;
   if (!_scenario) _scenario = scenario;
   HRESULT hr = FAILED(AddScenarioChangedCB()) ? E_FAIL : ActivateScenario(scenario);
+  if (SUCCEEDED(hr) && !_scenario) hr = E_FAIL;  // stopped by a link that failed
   if (SUCCEEDED(hr)) _active = 1;
   return hr;
 }
@@ -427,8 +429,15 @@ HRESULT VekImmersiveSessionController::LinkScenario(IVISUIScenario_var scenario)
   VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
   if (router) hr = router->Register(IVIDeviceHandle_var(_pDeviceHandle));
 
-  if (_pOptions)
-    if (VekQoSession* session = CreateSession(*_pOptions)) session->Activate();
+  VekQoSession* session = SUCCEEDED(hr) && _pOptions ? CreateSession(*_pOptions) : nullptr;
+  HRESULT typeRead = E_FAIL;
+  const bool vr = _pOptions && DeviceTypeOf(*_pOptions, typeRead) == "VR" && SUCCEEDED(typeRead);
+  if (FAILED(hr) || (vr && !session)) {
+    // Without its router or its session nothing would reach the user: the session does not run.
+    StopKeeping(nullptr);
+    return E_FAIL;
+  }
+  if (session) session->Activate();
   if (VekIVUIController* ui = CreateUIController()) ui->Start();
   return hr;
 }

@@ -72,6 +72,9 @@ void Click(VekQoSweepRun& run, VekApplication* app, IVIDeviceHandle* handle) {
   if (father) father->Release();
 }
 
+// Refused event factories are reported by checks (the recognizers', the dialog's).
+const VekQoSweepOptions kOptions{.expectedChecks = {"pEventFactory", "i_pEvent"}};
+
 struct SessionSweep : SessionFixture {
   // The session is over: its scenario inactive, nothing running.
   void ExpectStopped(VekQoSweepRun& run, const IVISUIScenario_var& scenario) {
@@ -92,7 +95,7 @@ struct SessionSweep : SessionFixture {
 //   session, not listening to the device;
 // - a refused allocation in the launcher's start leaves a session the stop
 //   header cannot stop (13 objects kept), and the AR header checked.
-TEST_F(SessionSweep, DISABLED_VRSessionStartedLinkedRoutedAndStopped) {
+TEST_F(SessionSweep, VRSessionStartedLinkedRoutedAndStopped) {
   VekCommandHeader* start = VRHeader("SweepVRStart", 1);
   VekCommandHeader* stop = VRHeader("SweepVRStop", 0);
   ASSERT_TRUE(start && stop);
@@ -104,16 +107,15 @@ TEST_F(SessionSweep, DISABLED_VRSessionStartedLinkedRoutedAndStopped) {
       scenario = Controller()->Scenario();
       Click(run, app, handle);
     }
-    if (stop->StartCommand()) {
-      app->RunIdle();
-      run.Expect(!Controller() || !Controller()->IsActive(), "the stop header stops the session");
-    } else if (Controller()) {
-      Controller()->Stop();  // the stop command could not be made
-    }
+    stop->StartCommand();
+    app->RunIdle();
+    run.ExpectClean(!Controller() || !Controller()->IsActive(), "the stop header stops the session");
+    // A stop command that could not be made or read its arguments stopped nothing.
+    if (Controller()) Controller()->Stop();
     app->RunIdle();
     app->RunIdle();
     ExpectStopped(run, scenario);
-  });
+  }, kOptions);
 }
 
 TEST_F(SessionSweep, DISABLED_ARSessionThroughItsSetupPanel) {
@@ -151,5 +153,5 @@ TEST_F(SessionSweep, DISABLED_ARSessionThroughItsSetupPanel) {
     app->RunIdle();
     ExpectStopped(run, scenario);
     h->SetCmdState(0);  // the header checked by a start that failed
-  });
+  }, kOptions);
 }
