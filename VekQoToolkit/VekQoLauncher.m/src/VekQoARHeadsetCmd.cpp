@@ -26,6 +26,12 @@ VekQoARHeadsetCmd::VekQoARHeadsetCmd(void* argument)
   if (activity == 1) {
     VekQoPreferences::GetRemoteDeviceIP(_deviceIP);
     _pSetupPanel = new (std::nothrow) VekQoARHeadsetSetupPanel(this, "SetupPanel");
+    if (_pSetupPanel && !_pSetupPanel->GetApplicativeWidget()) {
+      // A dialog without its address field would start a session with an address nobody typed.
+      _pSetupPanel->RequestDelayedDestruction();
+      _pSetupPanel = nullptr;
+      if (VekQoScenarioCmdHeader* header = VekQoLauncherSupport::ScenarioHeader(_argument)) header->SetCmdState(0);
+    }
     if (!_pSetupPanel) {
       RequestDelayedDestruction();  // no dialog will ever end it
       return;

@@ -1,6 +1,7 @@
 // The session road with each allocation refused in turn: whatever fails, a
 // session that answers running is linked and routes, and one that does not
 // holds no scenario.
+#include <memory>
 #include <string>
 
 #include "GestureTestSupport.h"
@@ -128,6 +129,7 @@ TEST_F(SessionSweep, DISABLED_ARSessionThroughItsSetupPanel) {
   VekQoAllocationSweep([&](VekQoSweepRun& run) {
     VekQoARHeadsetSetupPanel* panel = PanelOf(h->StartCommand());
     run.ExpectClean(panel != nullptr, "the setup panel opens");
+    std::unique_ptr<Watch> panelWatch(panel ? new Watch(panel) : nullptr);
     HRESULT accepted = E_FAIL;
     if (panel) {
       panel->SetDeviceIP("10.20.30.40");
@@ -149,6 +151,12 @@ TEST_F(SessionSweep, DISABLED_ARSessionThroughItsSetupPanel) {
     }
     run.Expect(accepted == S_OK || !Controller() || !Controller()->IsActive(),
                "a refused accept starts nothing");
+    if (panelWatch && panelWatch->Alive() && panel->GetVisibleFlag()) {
+      // The user gives up once memory is back: the dialog closes and its command ends.
+      VekBaseUnknown::FailNextAllocations(0);
+      run.Expect(panel->ClickCancelButton() == S_OK, "the dialog closes");
+      app->RunIdle();
+    }
     if (Controller()) Controller()->Stop();
     app->RunIdle();
     ExpectStopped(run, scenario);
