@@ -1,6 +1,6 @@
 // The session road with each allocation refused in turn: whatever fails, a
-// session that answers running is linked and routes, and one that does not
-// holds no scenario.
+// session that answers running is linked and routes, one that does not runs
+// no scenario, and once stopped nothing of it is left.
 #include <memory>
 #include <string>
 
@@ -88,14 +88,6 @@ struct SessionSweep : SessionFixture {
 
 }  // namespace
 
-// Both session sweeps find faults still open, so they are off until mended
-// (run them with --gtest_also_run_disabled_tests):
-// - a refused allocation while the session starts leaves the delegate and one
-//   more object alive after the stop;
-// - a refused link (router or its registration) still answers a running
-//   session, not listening to the device;
-// - a refused allocation in the launcher's start leaves a session the stop
-//   header cannot stop (13 objects kept), and the AR header checked.
 TEST_F(SessionSweep, VRSessionStartedLinkedRoutedAndStopped) {
   VekCommandHeader* start = VRHeader("SweepVRStart", 1);
   VekCommandHeader* stop = VRHeader("SweepVRStop", 0);
@@ -114,12 +106,11 @@ TEST_F(SessionSweep, VRSessionStartedLinkedRoutedAndStopped) {
     // A stop command that could not be made or read its arguments stopped nothing.
     if (Controller()) Controller()->Stop();
     app->RunIdle();
-    app->RunIdle();
     ExpectStopped(run, scenario);
   }, kOptions);
 }
 
-TEST_F(SessionSweep, DISABLED_ARSessionThroughItsSetupPanel) {
+TEST_F(SessionSweep, ARSessionThroughItsSetupPanel) {
   auto* h = new VekQoScenarioCmdHeader(VekUnicodeString("SweepAR"), "VekQoLauncher", "VekQoARHeadsetCmd");
   h->Release();  // the frame's
   VekAfrCommandHeaderArgs* args = NewArgs();
