@@ -26,28 +26,23 @@ VekQoARHeadsetCmd::VekQoARHeadsetCmd(void* argument)
   if (activity == 1) {
     VekQoPreferences::GetRemoteDeviceIP(_deviceIP);
     _pSetupPanel = new (std::nothrow) VekQoARHeadsetSetupPanel(this, "SetupPanel");
-    if (_pSetupPanel && !_pSetupPanel->GetApplicativeWidget()) {
-      // A dialog without its address field would start a session with an address nobody typed.
-      _pSetupPanel->RequestDelayedDestruction();
+    // Without its address field the dialog would start a session with an address nobody typed.
+    bool usable = _pSetupPanel && _pSetupPanel->GetApplicativeWidget();
+    if (usable) {
+      if (!_deviceIP.IsNull()) _pSetupPanel->SetDeviceIP(_deviceIP);
+      const int flag = 0;
+      Handler* onClose = new (std::nothrow) Handler(this, &VekQoARHeadsetCmd::OnClosePanel);
+      Handler* onAccept = new (std::nothrow) Handler(this, &VekQoARHeadsetCmd::OnAcceptPanel);
+      usable = onClose && onAccept &&
+               VekVidFraWindow::AddHandler(_pSetupPanel, VekVidFraWindow::Closed(), onClose, flag) &&
+               VekVidFraWindow::AddHandler(_pSetupPanel, VekVidFraDialog::AcceptButtonClicked(), onAccept, flag);
+      for (Handler* h : {onClose, onAccept})
+        if (h) h->Release();  // the dialog holds them
+    }
+    if (!usable) {
+      // No dialog, or one nobody hears, would never end the command: it gives up, unchecked.
+      if (_pSetupPanel) _pSetupPanel->RequestDelayedDestruction();
       _pSetupPanel = nullptr;
-      if (VekQoScenarioCmdHeader* header = VekQoLauncherSupport::ScenarioHeader(_argument)) header->SetCmdState(0);
-    }
-    if (!_pSetupPanel) {
-      RequestDelayedDestruction();  // no dialog will ever end it
-      return;
-    }
-    if (!_deviceIP.IsNull()) _pSetupPanel->SetDeviceIP(_deviceIP);
-
-    const int flag = 0;
-    Handler* onClose = new (std::nothrow) Handler(this, &VekQoARHeadsetCmd::OnClosePanel);
-    Handler* onAccept = new (std::nothrow) Handler(this, &VekQoARHeadsetCmd::OnAcceptPanel);
-    bool heard = onClose && onAccept &&
-                 VekVidFraWindow::AddHandler(_pSetupPanel, VekVidFraWindow::Closed(), onClose, flag) &&
-                 VekVidFraWindow::AddHandler(_pSetupPanel, VekVidFraDialog::AcceptButtonClicked(), onAccept, flag);
-    for (Handler* h : {onClose, onAccept})
-      if (h) h->Release();  // the dialog holds them
-    if (!heard) {
-      // A dialog nobody hears would never end the command nor start anything: give up, unchecked.
       if (VekQoScenarioCmdHeader* header = VekQoLauncherSupport::ScenarioHeader(_argument)) header->SetCmdState(0);
       RequestDelayedDestruction();
       return;
