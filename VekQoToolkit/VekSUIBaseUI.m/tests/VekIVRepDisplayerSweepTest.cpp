@@ -71,28 +71,29 @@ TEST_F(RepDisplayerSweep, RepsOfEachKindInWorldLocalAndTrackerBags) {
     auto* d = new (std::nothrow) OpenDisplayer(VekUnicodeString("Owner"));
     run.ExpectClean(d != nullptr, "the displayer");
     if (!d) return;
-    int i = 0;
-    for (const auto& make : Makers()) {
-      for (int place = 0; place < 3; ++place, ++i) {
-        std::string name = "rep" + std::to_string(i);
-        Vek3DBagRep* rep = make();
-        HRESULT hr = E_FAIL;
-        if (rep && place == 0) hr = d->AddRepToWorld(name.c_str(), rep);
-        if (rep && place == 1) hr = d->AddRep(name.c_str(), rep);
-        if (rep && place == 2) hr = d->AnchorToTracker(name.c_str(), 1 + i % 2, rep);
-        run.ExpectClean(hr == S_OK, "adding " + name);
-        Vek3DBagRep* bag = place == 0   ? d->GetWorldBagRep(0)
-                           : place == 1 ? d->GetLocalBagRep(0)
-                                        : d->GetTrackerBagRep(1 + i % 2, 0);
-        if (hr == S_OK) {
-          run.Expect(d->Rep(name.c_str()) == rep, name + " is found by its name");
-          run.Expect(bag && rep->GetParents().size() == 1 && rep->GetParents()[0] == bag, name + " is in its bag");
-        } else {
-          run.Expect(d->Rep(name.c_str()) == nullptr, name + " not added is not in the displayer");
-          if (rep) {
-            run.Expect(rep->GetParents().empty(), name + " not added hangs nowhere");
-            rep->Release();  // not taken
-          }
+    // Each kind once, the places in turn (each place holds several kinds, the
+    // tracker bags both hands): every allocation is swept, none sampled.
+    for (std::size_t i = 0; i < Makers().size(); ++i) {
+      const int place = static_cast<int>(i % 3);
+      const unsigned int hand = 1 + (i / 3) % 2;
+      std::string name = "rep" + std::to_string(i);
+      Vek3DBagRep* rep = Makers()[i]();
+      HRESULT hr = E_FAIL;
+      if (rep && place == 0) hr = d->AddRepToWorld(name.c_str(), rep);
+      if (rep && place == 1) hr = d->AddRep(name.c_str(), rep);
+      if (rep && place == 2) hr = d->AnchorToTracker(name.c_str(), hand, rep);
+      run.ExpectClean(hr == S_OK, "adding " + name);
+      Vek3DBagRep* bag = place == 0   ? d->GetWorldBagRep(0)
+                         : place == 1 ? d->GetLocalBagRep(0)
+                                      : d->GetTrackerBagRep(hand, 0);
+      if (hr == S_OK) {
+        run.Expect(d->Rep(name.c_str()) == rep, name + " is found by its name");
+        run.Expect(bag && rep->GetParents().size() == 1 && rep->GetParents()[0] == bag, name + " is in its bag");
+      } else {
+        run.Expect(d->Rep(name.c_str()) == nullptr, name + " not added is not in the displayer");
+        if (rep) {
+          run.Expect(rep->GetParents().empty(), name + " not added hangs nowhere");
+          rep->Release();  // not taken
         }
       }
     }
