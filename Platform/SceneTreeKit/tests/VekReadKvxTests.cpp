@@ -105,3 +105,17 @@ TEST_F(KvxFixture, MalformedOrUnreadableFilesAnswerNull) {
   EXPECT_EQ(VekReadKvx("", 7, 32), nullptr);
   EXPECT_EQ(VekReadKvx(nullptr, 7, 32), nullptr);
 }
+
+TEST(KvxResources, EveryModelOfTheProjectReads) {
+  int models = 0;
+  for (const auto& entry : fs::directory_iterator(std::string(VEK_SOURCE_DIR) + "/resources")) {
+    if (entry.path().extension() != ".kvx") continue;
+    SCOPED_TRACE(entry.path().string());
+    Vek3DRep* rep = VekReadKvx(entry.path().c_str(), 7, 32);
+    ASSERT_NE(rep, nullptr);
+    EXPECT_GT(rep->GetBoundingElement().GetRadius(), 0.0f);
+    rep->Release();
+    ++models;
+  }
+  EXPECT_EQ(models, 12);
+}
