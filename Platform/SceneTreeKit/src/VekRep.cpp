@@ -91,6 +91,8 @@ void Vek3DBagRep::UnlinkChild(VekRep* child) {
   child->Release();
 }
 
+Vek3DFinalBagRep* Vek3DFinalBagRep::CreateRep() { return new (std::nothrow) Vek3DFinalBagRep(); }
+
 VekSurfacicRep* VekSurfacicRep::CreateRep() { return new (std::nothrow) VekSurfacicRep(); }
 
 HRESULT VekSurfacicRep::AddFace(Vek3DFaceGP* face, VekGraphicAttributeSet* attributes) {
