@@ -38,3 +38,9 @@ double VekMathVector::GetAngleTo(const VekMathVector& other, const VekMathVector
   double angle = GetAngleTo(other);
   return Cross(other).Dot(reference) < 0.0 ? -angle : angle;
 }
+
+int VekMathVector::IsOrthogonal(const VekMathVector& other, const VekTolerance& tolerance) const {
+  VekMathVector a = *this, b = other;
+  if (a.Normalize() != S_OK || b.Normalize() != S_OK) return 1;
+  return std::fabs(a.Dot(b)) <= std::sin(tolerance.EpsForAngleTest()) ? 1 : 0;
+}
