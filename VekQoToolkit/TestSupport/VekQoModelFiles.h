@@ -1,6 +1,7 @@
 #pragma once
 // Model files for the rep tests: a temporary directory tree, put on
-// "VekGraphicPath" by the test, removed afterwards.
+// "VekGraphicPath" by the test, removed afterwards. Every object the test
+// made must be gone when it ends.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +22,7 @@ protected:
     before = VekBaseUnknown::LiveObjectCount();
   }
   void TearDown() override {
+    EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
     unsetenv("VekGraphicPath");
     std::filesystem::remove_all(root);
   }
@@ -38,4 +40,13 @@ protected:
 
   std::string root;
   long before = 0;
+};
+
+// The project's own models on the path.
+class VekQoProjectModels : public VekQoModelFiles {
+protected:
+  void SetUp() override {
+    VekQoModelFiles::SetUp();
+    ProjectModels();
+  }
 };

@@ -35,7 +35,6 @@ protected:
   }
   void TearDown() override {
     bag->Destroy();
-    EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
     VekQoModelFiles::TearDown();
   }
   static Vek3DBagRep* Child() { return Vek3DFinalBagRep::CreateRep(); }

@@ -14,17 +14,7 @@ public:
   std::uint32_t Colour(const char* key) { return Rep(key)->GetGraphicAttributeSet().GetColorWord(); }
 };
 
-class ControllerRepTest : public VekQoModelFiles {
-protected:
-  void SetUp() override {
-    VekQoModelFiles::SetUp();
-    ProjectModels();
-  }
-  void TearDown() override {
-    EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
-    VekQoModelFiles::TearDown();
-  }
-};
+using ControllerRepTest = VekQoProjectModels;
 
 const char* const kTwinned[] = {"body", "logo", "analog", "trigger", "grip_Left", "grip_Right", "menu", "system"};
 }  // namespace

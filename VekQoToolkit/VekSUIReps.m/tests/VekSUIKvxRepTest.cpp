@@ -17,10 +17,6 @@ protected:
     Text("a", "bad.kvx", "kvx 1\nvertices 1\n");
     Path(root + "/a;" + root + "\\b");
   }
-  void TearDown() override {
-    EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
-    VekQoModelFiles::TearDown();
-  }
   static const Vek3DBagRep* Wrapper(const VekSUIKvxRep& rep) {
     return rep.GetChildren()->Size() == 1 ? dynamic_cast<const Vek3DBagRep*>((*rep.GetChildren())[1]) : nullptr;
   }

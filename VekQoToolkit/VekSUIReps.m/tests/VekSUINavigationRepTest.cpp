@@ -10,17 +10,7 @@
 #include "VekSurfacicRep.h"
 
 namespace {
-class NavigationRepTest : public VekQoModelFiles {
-protected:
-  void SetUp() override {
-    VekQoModelFiles::SetUp();
-    ProjectModels();
-  }
-  void TearDown() override {
-    EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
-    VekQoModelFiles::TearDown();
-  }
-};
+using NavigationRepTest = VekQoProjectModels;
 
 const VekSurfacicRep* Body(const Vek3DBagRep& rep) {
   const auto& children = *rep.GetChildren();
