@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Vek3DFaceGP.h"
+#include "VekBaseUnknown.h"
+#include "VekQoColorItemRep.h"
+#include "VekSurfacicRep.h"
+
+namespace {
+struct ColorItemRepTest : testing::Test {
+  long before = 0;
+  void SetUp() override { before = VekBaseUnknown::LiveObjectCount(); }
+  void TearDown() override { EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before); }
+};
+
+const VekSurfacicRep* Swatch(const VekQoColorItemRep& rep) {
+  return rep.GetChildren()->Size() == 1 ? dynamic_cast<const VekSurfacicRep*>((*rep.GetChildren())[1]) : nullptr;
+}
+}  // namespace
+
+TEST_F(ColorItemRepTest, ASwatchOfSize10IsADomeOf15CellsASide) {
+  auto* rep = new VekQoColorItemRep(nullptr, nullptr, 10.0f, 255, 128, 0);
+  EXPECT_STREQ(rep->IsA(), "VekQoColorItemRep");
+  const VekSurfacicRep* swatch = Swatch(*rep);
+  ASSERT_NE(swatch, nullptr);
+  ASSERT_EQ(swatch->GetPrimitiveCount(), 1);
+  auto* face = static_cast<const Vek3DFaceGP*>(swatch->GetPrimitive(1));
+  EXPECT_EQ(face->GetVertexCount(), 256);
+  EXPECT_EQ(face->GetTriangleCount(), 450);
+  EXPECT_EQ(face->GetTextureDimension(), 2);
+  EXPECT_EQ(face->GetFaceType(), 21);
+  EXPECT_EQ(swatch->GetPrimitiveAttributes(1)->GetFlagWord(), 0xFF040420u);
+  EXPECT_EQ(swatch->GetPrimitiveAttributes(1)->GetColorWord(), 0x00FF00FFu);
+  // The default plane: grid in X and Z from (-5, ., -5), rising along X x Z = -Y.
+  const std::vector<float>& v = face->GetVertices();
+  const int summit = 7 * 16 + 7;
+  EXPECT_FLOAT_EQ(v[3 * summit + 1], -6.0f);
+  EXPECT_NEAR(v[3 * summit], -5.0 + 7 / 1.5, 1e-5);
+  for (int i = 0; i <= 15; ++i) {
+    for (int j = 0; j <= 15; ++j) {
+      if (std::hypot(i - 7, j - 7) >= 7.0) {
+        EXPECT_EQ(v[3 * (i * 16 + j) + 1], 0.0f) << i << " " << j;
+      }
+    }
+  }
+  EXPECT_EQ(face->GetNormals()[1], -1.0f);
+  // (v, v + n + 1, v + 1) of the first cell, as offsets.
+  EXPECT_EQ(face->GetTriangles()[1], 3 * 16);
+  EXPECT_EQ(face->GetTextureCoordinates()[2 * 17 + 1], 1.0f / 15);
+  EXPECT_EQ(rep->GetBoundingElement(), Vek3DBoundingSphere(0, 0, 0, 20.0f, 0));
+  EXPECT_EQ(swatch->GetBoundingElement(), rep->GetBoundingElement());
+  rep->Destroy();
+}
+
+TEST_F(ColorItemRepTest, ASwatchOfSizeHalfHasNoFace) {
+  auto* rep = new VekQoColorItemRep(nullptr, nullptr, 0.5f, 0, 0, 0);
+  ASSERT_NE(Swatch(*rep), nullptr);
+  EXPECT_EQ(Swatch(*rep)->GetPrimitiveCount(), 0);
+  EXPECT_EQ(rep->GetBoundingElement().GetRadius(), 1.0f);
+  rep->Destroy();
+}
