@@ -28,6 +28,8 @@ class VekSUINavigationArrowRep : public Vek3DFinalBagRep {
 
 private:
   HRESULT Create();
+  // The basic material in the tip colour (transparency 1 - alpha / 255).
+  void ApplyTipMaterial(Vek3DRep& tip) const;
 
   int _sphereColour[4] = {255, 255, 255, 100};
   int _tailColour[4] = {255, 255, 255, 100};

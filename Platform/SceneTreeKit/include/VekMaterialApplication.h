@@ -1,6 +1,7 @@
 #pragma once
 // How a material is applied to a rep: the graphic material (held with one
-// reference; null while none is given).
+// reference; null while none is given) and the inheritance value and mask,
+// kept as given (0 and every bit at first).
 #include "VekBaseUnknown.h"
 
 class VekGraphicMaterial;
@@ -8,6 +9,7 @@ class VekGraphicMaterial;
 class VekMaterialApplication : public VekBaseUnknown {
   VekDeclareClass;
   VekMaterialApplication() = default;
+  VekMaterialApplication(VekGraphicMaterial* material, int inheritance, unsigned int mask);
   ~VekMaterialApplication() override;
   VekMaterialApplication(const VekMaterialApplication&) = delete;
   VekMaterialApplication& operator=(const VekMaterialApplication&) = delete;
@@ -15,7 +17,11 @@ class VekMaterialApplication : public VekBaseUnknown {
   // Borrowed.
   VekGraphicMaterial* GetGraphicMaterial() const { return _material; }
   void SetGraphicMaterial(VekGraphicMaterial* material);
+  int GetInheritance() const { return _inheritance; }
+  unsigned int GetInheritanceMask() const { return _mask; }
 
 private:
   VekGraphicMaterial* _material = nullptr;
+  int _inheritance = 0;
+  unsigned int _mask = 0xFFFFFFFFu;
 };

@@ -1,12 +1,16 @@
 #include "VekSUINavigationArrowRep.h"
 
 #include "Vek4x4Matrix.h"
+#include "VekGraphicMaterial.h"
+#include "VekMaterialApplication.h"
 #include "VekQoClassMacros.h"
 #include "VekRepWeakRef.h"
 #include "VekSUIGeometryBuilder.h"
 #include "VekSUIKvxRep.h"
 #include "VekSUIRepPattern.h"
 #include "VekSurfacicRep.h"
+#include "VisMaterialFactory.h"
+#include "VisMaterialPropertiesHelper.h"
 
 using namespace VekSUIRepPattern;
 
@@ -65,6 +69,22 @@ namespace {
 VekGraphicAttributeSet ArrowSet(const int (&c)[4]) { return MakeAttributeSet(c[0], c[1], c[2], c[3], ShadedBit | DepthMode(1)); }
 }  // namespace
 
+void VekSUINavigationArrowRep::ApplyTipMaterial(Vek3DRep& tip) const {
+  if (VekGraphicMaterial* material = VisMaterialFactory::CreateBasicGraphicMaterial()) {
+    if (auto* application = new (std::nothrow) VekMaterialApplication(material, 1, 0xFFFFFFFEu)) {
+      tip.SetMaterialApplication(application);
+      application->Release();
+    }
+    material->Release();
+  }
+  VekMaterialApplication* application = tip.GetMaterialApplication();
+  if (!application || !application->GetGraphicMaterial()) return;
+  VisMaterialPropertiesHelper helper;
+  helper.SetMaterial(application->GetGraphicMaterial());
+  helper.SetDiffuseColor(_tipColour[0] / 255.0f, _tipColour[1] / 255.0f, _tipColour[2] / 255.0f);
+  helper.SetTransparency(1.0f - _tipColour[3] / 255.0f);
+}
+
 HRESULT VekSUINavigationArrowRep::Create() {
   DropChild(_body);
   DropChild(_tip);
@@ -87,6 +107,7 @@ HRESULT VekSUINavigationArrowRep::Create() {
 
   if (_tipVisible) {
     if (auto* tip = new (std::nothrow) VekSUIKvxRep("controller_move_arrow.kvx")) {
+      ApplyTipMaterial(*tip);
       // At the tail's base, below the origin wherever the origin is.
       const Vek4x4Matrix to(VekMathVectorf(1, 0, 0), VekMathVectorf(0, 1, 0), VekMathVectorf(0, 0, 1),
                             VekMathVectorf(static_cast<float>(x), static_cast<float>(y), static_cast<float>(base)));

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Vek3DFaceGP.h"
+#include "VekGraphicMaterial.h"
+#include "VekMaterialApplication.h"
 #include "VekQoModelFiles.h"
 #include "VekSUIKvxRep.h"
 #include "VekSUINavigationArrowRep.h"
@@ -99,6 +101,17 @@ TEST_F(NavigationRepTest, AHiddenTipFailsEveryRebuildAndRefusedSizesChangeNothin
   EXPECT_EQ(Body(*arrow)->GetPrimitiveAttributes(1)->GetColorWord(), 0x010203FFu);
   EXPECT_EQ(arrow->SetTailVisibility(0, 1), S_OK);
   EXPECT_EQ(Body(*arrow)->GetPrimitiveCount(), 0);
+  // The tip's basic material in the tip colour.
+  EXPECT_EQ(arrow->SetTipColor(255, 51, 0, 51, 1), S_OK);
+  const VekMaterialApplication* application = Head(*arrow)->GetMaterialApplication();
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(application->GetInheritance(), 1);
+  EXPECT_EQ(application->GetInheritanceMask(), 0xFFFFFFFEu);
+  const VekGraphicMaterial* material = application->GetGraphicMaterial();
+  ASSERT_NE(material, nullptr);
+  EXPECT_STREQ(material->GetModelName(), "basic");
+  EXPECT_FLOAT_EQ(material->GetDiffuseColor()[1], 0.2f);
+  EXPECT_FLOAT_EQ(material->GetTransparency(), 0.8f);
   EXPECT_EQ(arrow->SetOrigin(VekMathPoint(1, 2, 3), 1), S_OK);
   EXPECT_FLOAT_EQ(Head(*arrow)->GetMatrix()->Apply(VekMathPointf()).GetZ(), -17.0f);
   arrow->Destroy();
