@@ -8,6 +8,7 @@
 #include "VekMathPlane.h"
 
 class Vek3DFaceGP;
+class VekGraphicMaterial;
 class VekPixelImage;
 
 class VekQoColorItemRep : public Vek3DFinalBagRep {
@@ -26,6 +27,10 @@ private:
   // centre, `density` cells per unit; null when the side holds no cell.
   static Vek3DFaceGP* CreateFace(const VekMathPlane& plane, float side, float height, float density);
   HRESULT Create(VekPixelImage* colorMask, VekPixelImage* border);
+  // The rep's own graphic material, null without one.
+  VekGraphicMaterial* Material() const;
+  // Sets the first shader parameter of that name and type; nothing without one.
+  void SetParameter(const char* name, int type, const float* values);
 
   float _size;
   int _red;

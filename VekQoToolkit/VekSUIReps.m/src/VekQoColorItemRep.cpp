@@ -1,9 +1,12 @@
 #include "VekQoColorItemRep.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "Vek3DFaceGP.h"
+#include "VekGraphicMaterial.h"
+#include "VekMaterialApplication.h"
 #include "VekQoClassMacros.h"
 #include "VekSUIRepPattern.h"
 #include "VekSurfacicRep.h"
@@ -17,6 +20,37 @@ VekQoColorItemRep::VekQoColorItemRep(VekPixelImage* colorMask, VekPixelImage* bo
     : _size(size), _red(r), _green(g), _blue(b) {
   Create(colorMask, border);
 }
+
+namespace {
+const char* const kColor = "Color";
+const char* const kAngle = "Angle";
+}  // namespace
+
+VekGraphicMaterial* VekQoColorItemRep::Material() const {
+  VekMaterialApplication* application = GetMaterialApplication();
+  return application ? application->GetGraphicMaterial() : nullptr;
+}
+
+void VekQoColorItemRep::SetParameter(const char* name, int type, const float* values) {
+  VekGraphicMaterial* material = Material();
+  if (!material) return;
+  for (int i = 0; i < material->GetShaderParameterCount(); ++i) {
+    if (material->GetShaderParameterType(i) == type && std::strcmp(material->GetShaderParameterName(i), name) == 0) {
+      material->SetShaderParameterValues(i, values);
+      return;
+    }
+  }
+}
+
+void VekQoColorItemRep::SetColor(const int& r, const int& g, const int& b) {
+  _red = r;
+  _green = g;
+  _blue = b;
+  const float colour[4] = {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+  SetParameter(kColor, VekGraphicMaterial::ColorParameter, colour);
+}
+
+void VekQoColorItemRep::SetAngle(const float& angle) { SetParameter(kAngle, VekGraphicMaterial::FloatParameter, &angle); }
 
 Vek3DFaceGP* VekQoColorItemRep::CreateFace(const VekMathPlane& plane, float side, float height, float density) {
   const int n = static_cast<int>(side * density);
@@ -69,6 +103,23 @@ HRESULT VekQoColorItemRep::Create(VekPixelImage*, VekPixelImage*) {
   // Green, opaque, unshaded, depth mode 2.
   VekGraphicAttributeSet set = MakeAttributeSet(0, 255, 0, 255, 0x20);
   AddFace(*child, CreateFace(VekMathPlane(), _size, 6.0f, 1.5f), set);
+  const float white[4] = {1, 1, 1, 0.3f}, values[6] = {0.5859f, 1.0f, 1.0f, 1.0f, 0.5f, 0.0f};
+  if (auto* material = new (std::nothrow) VekGraphicMaterial(white, white, white, values)) {
+    material->SetShaderMode(5);
+    material->SetMaterialPropertiesActivation(1);
+    material->SetShaderFile("VekQoColorChooserShader");
+    material->GenerateShader();
+    const float colour[4] = {_red / 255.0f, _green / 255.0f, _blue / 255.0f, 1.0f};
+    material->SetShaderParameter(kColor, VekGraphicMaterial::ColorParameter, colour);
+    // Made here, at 0, so that the swatch can be turned.
+    const float angle = 0.0f;
+    material->SetShaderParameter(kAngle, VekGraphicMaterial::FloatParameter, &angle);
+    if (auto* application = new (std::nothrow) VekMaterialApplication(material, 2, 0xFFFFFFFFu)) {
+      SetMaterialApplication(application);
+      application->Release();
+    }
+    material->Release();
+  }
   const Vek3DBoundingSphere bounds(0, 0, 0, 2.0f * _size, 0);
   child->SetBoundingElement(bounds);
   SetBoundingElement(bounds);

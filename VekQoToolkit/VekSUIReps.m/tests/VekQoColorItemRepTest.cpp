@@ -4,6 +4,8 @@
 
 #include "Vek3DFaceGP.h"
 #include "VekBaseUnknown.h"
+#include "VekGraphicMaterial.h"
+#include "VekMaterialApplication.h"
 #include "VekQoColorItemRep.h"
 #include "VekSurfacicRep.h"
 
@@ -58,5 +60,53 @@ TEST_F(ColorItemRepTest, ASwatchOfSizeHalfHasNoFace) {
   ASSERT_NE(Swatch(*rep), nullptr);
   EXPECT_EQ(Swatch(*rep)->GetPrimitiveCount(), 0);
   EXPECT_EQ(rep->GetBoundingElement().GetRadius(), 1.0f);
+  rep->Destroy();
+}
+
+namespace {
+// The values of the shader parameter of that name, or an empty list.
+std::vector<float> Parameter(const VekQoColorItemRep& rep, const char* name) {
+  const VekGraphicMaterial* m = rep.GetMaterialApplication()->GetGraphicMaterial();
+  for (int i = 0; i < m->GetShaderParameterCount(); ++i) {
+    if (std::string(m->GetShaderParameterName(i)) != name) continue;
+    float v[4];
+    m->GetShaderParameterValues(i, v);
+    return std::vector<float>(v, v + (m->GetShaderParameterType(i) == 1 ? 1 : 4));
+  }
+  return {};
+}
+}  // namespace
+
+TEST_F(ColorItemRepTest, TheSwatchIsPaintedByItsShader) {
+  auto* rep = new VekQoColorItemRep(nullptr, nullptr, 10.0f, 255, 128, 0);
+  const VekMaterialApplication* application = rep->GetMaterialApplication();
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(application->GetInheritance(), 2);
+  const VekGraphicMaterial* m = application->GetGraphicMaterial();
+  ASSERT_NE(m, nullptr);
+  EXPECT_STREQ(m->GetShaderFile(), "VekQoColorChooserShader");
+  EXPECT_EQ(m->GetShaderMode(), 5);
+  EXPECT_EQ(m->GetMaterialPropertiesActivation(), 1);
+  EXPECT_EQ(m->IsShaderGenerated(), 1);
+  EXPECT_FLOAT_EQ(m->GetAmbientColor()[3], 0.3f);
+  EXPECT_FLOAT_EQ(m->GetValues()[0], 0.5859f);
+  // Null images give no texture parameter: only the colour and the angle.
+  EXPECT_EQ(m->GetShaderParameterCount(), 2);
+  const std::vector<float> colour = Parameter(*rep, "Color");
+  ASSERT_EQ(colour.size(), 4u);
+  EXPECT_FLOAT_EQ(colour[0], 1.0f);
+  EXPECT_NEAR(colour[1], 0.502, 1e-3);
+  EXPECT_FLOAT_EQ(colour[2], 0.0f);
+  EXPECT_FLOAT_EQ(colour[3], 1.0f);
+  EXPECT_EQ(Parameter(*rep, "Angle"), std::vector<float>{0.0f});
+
+  rep->SetColor(0, 51, 255);
+  EXPECT_EQ(Parameter(*rep, "Color"), (std::vector<float>{0.0f, 0.2f, 1.0f, 1.0f}));
+  rep->SetAngle(1.5f);
+  EXPECT_EQ(Parameter(*rep, "Angle"), std::vector<float>{1.5f});
+  // Without a material, nothing happens.
+  rep->SetMaterialApplication(nullptr);
+  rep->SetColor(1, 2, 3);
+  rep->SetAngle(2.0f);
   rep->Destroy();
 }
