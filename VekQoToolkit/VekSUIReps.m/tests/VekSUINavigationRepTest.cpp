@@ -126,13 +126,22 @@ TEST_F(NavigationRepTest, TheCompassHeadIsScaledTurnedAndPlaced) {
   const Vek4x4Matrix straight(VekMathVectorf(4, 0, 0), VekMathVectorf(0, 0, -4), VekMathVectorf(0, 4, 0),
                               VekMathVectorf(1, 2, 3));
   EXPECT_EQ(*head->GetMatrix(), straight);
-  // Towards +X: a quarter turn about the vertical (world Z) through the origin, the head's X now along world Y.
+  // The head points along its own -Z: toward the direction.
+  auto pointing = [](const Vek4x4Matrix& m) {
+    const VekMathPointf tip = m.Apply(VekMathPointf(0, 0, -1)), base = m.Apply(VekMathPointf());
+    return std::vector<double>{tip.GetX() - base.GetX(), tip.GetY() - base.GetY(), tip.GetZ() - base.GetZ()};
+  };
+  auto near = [](const std::vector<double>& a, const std::vector<double>& b) {
+    for (int k = 0; k < 3; ++k)
+      if (std::fabs(a[k] - b[k]) > 1e-5) return false;
+    return true;
+  };
+  EXPECT_TRUE(near(pointing(straight), {0, -4, 0}));
+  // Towards +X: a quarter turn about the vertical through the origin.
   EXPECT_EQ(compass->SetDirection(VekMathVector(1, 0, 0), 1), S_OK);
   const Vek4x4Matrix& m = *Head(*compass)->GetMatrix();
-  const VekMathPointf x = m.Apply(VekMathPointf(1, 0, 0));
-  EXPECT_NEAR(x.GetX(), 1.0, 1e-5);
-  EXPECT_NEAR(x.GetY(), 2.0 + 4.0, 1e-5);
-  EXPECT_NEAR(x.GetZ(), 3.0, 1e-5);
+  EXPECT_TRUE(near(pointing(m), {4, 0, 0}));
+  EXPECT_FLOAT_EQ(m.Apply(VekMathPointf()).GetZ(), 3.0f);
   // The same through the angle: (0, -1, 0) turned a quarter about +Z is (1, 0, 0).
   auto* turned = new VekSUINavigationCompassRep(VekMathPoint(1, 2, 3), VekMathVector(0, -1, 0),
                                                 static_cast<float>(M_PI / 2));
