@@ -1,7 +1,9 @@
 #pragma once
 // How a material is applied to a rep: the graphic material (held with one
-// reference; null while none is given) and the inheritance value and mask,
-// kept as given (0 and every bit at first).
+// reference; null while none is given) and its inheritance value and mask
+// (recorded, not interpreted; 0 and all bits at first).
+#include <cstdint>
+
 #include "VekBaseUnknown.h"
 
 class VekGraphicMaterial;
@@ -9,7 +11,6 @@ class VekGraphicMaterial;
 class VekMaterialApplication : public VekBaseUnknown {
   VekDeclareClass;
   VekMaterialApplication() = default;
-  VekMaterialApplication(VekGraphicMaterial* material, int inheritance, unsigned int mask);
   ~VekMaterialApplication() override;
   VekMaterialApplication(const VekMaterialApplication&) = delete;
   VekMaterialApplication& operator=(const VekMaterialApplication&) = delete;
@@ -17,11 +18,15 @@ class VekMaterialApplication : public VekBaseUnknown {
   // Borrowed.
   VekGraphicMaterial* GetGraphicMaterial() const { return _material; }
   void SetGraphicMaterial(VekGraphicMaterial* material);
+  void SetInheritance(int inheritance, std::uint32_t mask = 0xFFFFFFFFu) {
+    _inheritance = inheritance;
+    _inheritanceMask = mask;
+  }
   int GetInheritance() const { return _inheritance; }
-  unsigned int GetInheritanceMask() const { return _mask; }
+  std::uint32_t GetInheritanceMask() const { return _inheritanceMask; }
 
 private:
   VekGraphicMaterial* _material = nullptr;
   int _inheritance = 0;
-  unsigned int _mask = 0xFFFFFFFFu;
+  std::uint32_t _inheritanceMask = 0xFFFFFFFFu;
 };

@@ -64,11 +64,6 @@ VekGraphicMaterial* VisMaterialFactory::CreateBasicGraphicMaterial() {
   return material;
 }
 
-VekMaterialApplication::VekMaterialApplication(VekGraphicMaterial* material, int inheritance, unsigned int mask)
-    : _inheritance(inheritance), _mask(mask) {
-  SetGraphicMaterial(material);
-}
-
 VekMaterialApplication::~VekMaterialApplication() { SetGraphicMaterial(nullptr); }
 
 void VekMaterialApplication::SetGraphicMaterial(VekGraphicMaterial* material) {

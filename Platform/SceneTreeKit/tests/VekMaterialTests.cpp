@@ -44,7 +44,9 @@ TEST(Material, TheFactorysBasicMaterialAppliedAndColoured) {
   VekGraphicMaterial* m = VisMaterialFactory::CreateBasicGraphicMaterial();
   ASSERT_NE(m, nullptr);
   EXPECT_STREQ(m->GetModelName(), "basic");
-  auto* application = new VekMaterialApplication(m, 1, 0xFFFFFFFEu);
+  auto* application = new VekMaterialApplication();
+  application->SetGraphicMaterial(m);
+  application->SetInheritance(1, 0xFFFFFFFEu);
   m->Release();
   EXPECT_EQ(application->GetGraphicMaterial(), m);
   EXPECT_EQ(application->GetInheritance(), 1);

@@ -114,7 +114,9 @@ HRESULT VekQoColorItemRep::Create(VekPixelImage*, VekPixelImage*) {
     // Made here, at 0, so that the swatch can be turned.
     const float angle = 0.0f;
     material->SetShaderParameter(kAngle, VekGraphicMaterial::FloatParameter, &angle);
-    if (auto* application = new (std::nothrow) VekMaterialApplication(material, 2, 0xFFFFFFFFu)) {
+    if (auto* application = new (std::nothrow) VekMaterialApplication()) {
+      application->SetGraphicMaterial(material);
+      application->SetInheritance(2);
       SetMaterialApplication(application);
       application->Release();
     }

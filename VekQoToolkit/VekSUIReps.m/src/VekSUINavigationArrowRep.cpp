@@ -71,7 +71,9 @@ VekGraphicAttributeSet ArrowSet(const int (&c)[4]) { return MakeAttributeSet(c[0
 
 void VekSUINavigationArrowRep::ApplyTipMaterial(Vek3DRep& tip) const {
   if (VekGraphicMaterial* material = VisMaterialFactory::CreateBasicGraphicMaterial()) {
-    if (auto* application = new (std::nothrow) VekMaterialApplication(material, 1, 0xFFFFFFFEu)) {
+    if (auto* application = new (std::nothrow) VekMaterialApplication()) {
+      application->SetGraphicMaterial(material);
+      application->SetInheritance(1, 0xFFFFFFFEu);
       tip.SetMaterialApplication(application);
       application->Release();
     }
