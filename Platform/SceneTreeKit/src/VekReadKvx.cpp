@@ -116,7 +116,8 @@ std::vector<float> Normals(const Mesh& mesh) {
   std::vector<float> normals(sum.size());
   for (size_t i = 0; i < sum.size(); i += 3) {
     const double len = std::sqrt(sum[i] * sum[i] + sum[i + 1] * sum[i + 1] + sum[i + 2] * sum[i + 2]);
-    for (int k = 0; k < 3; ++k) normals[i + k] = len > 0.0 ? static_cast<float>(sum[i + k] / len) : (k == 2 ? 1.f : 0.f);
+    for (int k = 0; k < 3; ++k)
+      normals[i + k] = len > 0.0 ? static_cast<float>(sum[i + k] / len) : (k == 2 ? 1.f : 0.f);
   }
   return normals;
 }

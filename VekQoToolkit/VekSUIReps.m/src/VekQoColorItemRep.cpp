@@ -50,7 +50,9 @@ void VekQoColorItemRep::SetColor(const int& r, const int& g, const int& b) {
   SetParameter(kColor, VekGraphicMaterial::ColorParameter, colour);
 }
 
-void VekQoColorItemRep::SetAngle(const float& angle) { SetParameter(kAngle, VekGraphicMaterial::FloatParameter, &angle); }
+void VekQoColorItemRep::SetAngle(const float& angle) {
+  SetParameter(kAngle, VekGraphicMaterial::FloatParameter, &angle);
+}
 
 Vek3DFaceGP* VekQoColorItemRep::CreateFace(const VekMathPlane& plane, float side, float height, float density) {
   const int n = static_cast<int>(side * density);

@@ -66,7 +66,9 @@ HRESULT VekSUINavigationArrowRep::SetTipVisibility(unsigned char visible, unsign
 
 namespace {
 // Shaded, depth mode 1, never transparent.
-VekGraphicAttributeSet ArrowSet(const int (&c)[4]) { return MakeAttributeSet(c[0], c[1], c[2], c[3], ShadedBit | DepthMode(1)); }
+VekGraphicAttributeSet ArrowSet(const int (&c)[4]) {
+  return MakeAttributeSet(c[0], c[1], c[2], c[3], ShadedBit | DepthMode(1));
+}
 }  // namespace
 
 void VekSUINavigationArrowRep::ApplyTipMaterial(Vek3DRep& tip) const {
@@ -93,7 +95,8 @@ HRESULT VekSUINavigationArrowRep::Create() {
   VekSurfacicRep* body = VekSurfacicRep::CreateRep();
   if (!body) return E_FAIL;
   const double x = _origin.GetX(), y = _origin.GetY(), z = _origin.GetZ(), base = z - _tailLength;
-  if (_sphereVisible) AddFace(*body, VekSUIGeometryBuilder::CreateSphere(_origin, _sphereRadius, 13, 0), ArrowSet(_sphereColour));
+  if (_sphereVisible)
+    AddFace(*body, VekSUIGeometryBuilder::CreateSphere(_origin, _sphereRadius, 13, 0), ArrowSet(_sphereColour));
   if (_tailVisible) {
     AddFace(*body,
             VekSUIGeometryBuilder::CreateFlatArrow(VekMathPoint(x - 3.5, y, base), VekMathPoint(x, y - 0.875, base),
