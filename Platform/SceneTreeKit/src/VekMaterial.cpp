@@ -3,6 +3,7 @@
 
 #include "VekGraphicMaterial.h"
 #include "VekMaterialApplication.h"
+#include "VekPixelImage.h"
 #include "VisMaterialFactory.h"
 #include "VisMaterialPropertiesHelper.h"
 
@@ -14,7 +15,7 @@ VekGraphicMaterial::VekGraphicMaterial(const float ambient[4], const float diffu
   std::copy(ambient, ambient + 4, _ambient);
   std::copy(diffuse, diffuse + 4, _diffuse);
   std::copy(specular, specular + 4, _specular);
-  std::copy(values, values + 6, _values);
+  std::copy(values, values + 6, _coefficients);
 }
 
 HRESULT VekGraphicMaterial::GenerateShader() {
@@ -23,39 +24,71 @@ HRESULT VekGraphicMaterial::GenerateShader() {
   return S_OK;
 }
 
+VekGraphicMaterial::Parameter* VekGraphicMaterial::Find(const char* name, int type) {
+  for (Parameter& p : _parameters)
+    if (p.name == name) return p.type == type ? &p : nullptr;
+  _parameters.push_back({name, type, {0, 0, 0, 0}, nullptr, std::string(), 0});
+  return &_parameters.back();
+}
+
 HRESULT VekGraphicMaterial::SetShaderParameter(const char* name, int type, const float* values) {
   if (!name || !*name || !values || (type != FloatParameter && type != ColorParameter)) return E_FAIL;
-  auto it = std::find_if(_parameters.begin(), _parameters.end(), [&](const Parameter& p) { return p.name == name; });
-  if (it == _parameters.end()) {
-    _parameters.push_back({name, type, {0, 0, 0, 0}});
-    it = _parameters.end() - 1;
-  } else if (it->type != type) {
-    return E_FAIL;
-  }
-  std::copy(values, values + ValueCount(type), it->values);
+  Parameter* p = Find(name, type);
+  if (!p) return E_FAIL;
+  std::copy(values, values + ValueCount(type), p->values);
+  return S_OK;
+}
+
+HRESULT VekGraphicMaterial::SetShaderTextureParameter(const char* name, VekPixelImage* image, const char* textureName,
+                                                      int flag) {
+  if (!name || !*name || !image) return E_FAIL;
+  Parameter* p = Find(name, TextureParameter);
+  if (!p) return E_FAIL;
+  image->AddRef();
+  if (p->image) p->image->Release();
+  p->image = image;
+  p->textureName = textureName ? textureName : "";
+  p->flag = flag;
   return S_OK;
 }
 
 const char* VekGraphicMaterial::GetShaderParameterName(int index) const {
-  return index >= 0 && index < GetShaderParameterCount() ? _parameters[index].name.c_str() : nullptr;
+  const Parameter* p = At(index);
+  return p ? p->name.c_str() : nullptr;
 }
 
 int VekGraphicMaterial::GetShaderParameterType(int index) const {
-  return index >= 0 && index < GetShaderParameterCount() ? _parameters[index].type : 0;
+  const Parameter* p = At(index);
+  return p ? p->type : 0;
 }
 
 HRESULT VekGraphicMaterial::GetShaderParameterValues(int index, float* values) const {
-  if (!values || index < 0 || index >= GetShaderParameterCount()) return E_FAIL;
-  const Parameter& p = _parameters[index];
-  std::copy(p.values, p.values + ValueCount(p.type), values);
+  const Parameter* p = At(index);
+  if (!values || !p || p->type == TextureParameter) return E_FAIL;
+  std::copy(p->values, p->values + ValueCount(p->type), values);
   return S_OK;
 }
 
 HRESULT VekGraphicMaterial::SetShaderParameterValues(int index, const float* values) {
-  if (!values || index < 0 || index >= GetShaderParameterCount()) return E_FAIL;
-  Parameter& p = _parameters[index];
-  std::copy(values, values + ValueCount(p.type), p.values);
+  Parameter* p = const_cast<Parameter*>(At(index));
+  if (!values || !p || p->type == TextureParameter) return E_FAIL;
+  std::copy(values, values + ValueCount(p->type), p->values);
   return S_OK;
+}
+
+VekPixelImage* VekGraphicMaterial::GetShaderParameterImage(int index) const {
+  const Parameter* p = At(index);
+  return p ? p->image : nullptr;
+}
+
+const char* VekGraphicMaterial::GetShaderParameterTextureName(int index) const {
+  const Parameter* p = At(index);
+  return p && p->type == TextureParameter ? p->textureName.c_str() : nullptr;
+}
+
+int VekGraphicMaterial::GetShaderParameterTextureFlag(int index) const {
+  const Parameter* p = At(index);
+  return p ? p->flag : 0;
 }
 
 VekGraphicMaterial* VisMaterialFactory::CreateBasicGraphicMaterial() {

@@ -3,6 +3,7 @@
 #include "VekBaseUnknown.h"
 #include "VekGraphicMaterial.h"
 #include "VekMaterialApplication.h"
+#include "VekPixelImage.h"
 #include "VisMaterialFactory.h"
 #include "VisMaterialPropertiesHelper.h"
 
@@ -10,7 +11,7 @@ TEST(Material, ShaderParametersAreNamedTypedAndWalkedByIndex) {
   const float colour[4] = {1, 1, 1, 0.3f}, values[6] = {0.5859f, 1, 1, 1, 0.5f, 0};
   auto* m = new VekGraphicMaterial(colour, colour, colour, values);
   EXPECT_FLOAT_EQ(m->GetSpecularColor()[3], 0.3f);
-  EXPECT_FLOAT_EQ(m->GetValues()[0], 0.5859f);
+  EXPECT_FLOAT_EQ(m->GetCoefficient(0), 0.5859f);
   EXPECT_EQ(m->GenerateShader(), E_FAIL);  // no file yet
   m->SetShaderFile("Shader");
   EXPECT_EQ(m->GenerateShader(), S_OK);
@@ -36,7 +37,26 @@ TEST(Material, ShaderParametersAreNamedTypedAndWalkedByIndex) {
   EXPECT_EQ(read[1], 9.0f);  // a float parameter has one value
   EXPECT_EQ(m->GetShaderParameterValues(2, read), E_FAIL);
   EXPECT_EQ(m->SetShaderParameterValues(2, read), E_FAIL);
+
+  // Textures: the image held, refused under a name of another type or when null.
+  VekPixelImage* image = VekPixelImage::Create(1, 1);
+  EXPECT_EQ(m->SetShaderTextureParameter("Mask", image, "mask.procedural", 1), S_OK);
+  EXPECT_EQ(m->SetShaderTextureParameter("Mask", image, "again", 2), S_OK);  // replaced, still one parameter
+  EXPECT_EQ(m->SetShaderTextureParameter("Color", image, "x", 1), E_FAIL);
+  EXPECT_EQ(m->SetShaderTextureParameter("Other", nullptr, "x", 1), E_FAIL);
+  EXPECT_EQ(m->SetShaderParameter("Mask", VekGraphicMaterial::FloatParameter, &angle), E_FAIL);
+  ASSERT_EQ(m->GetShaderParameterCount(), 3);
+  EXPECT_EQ(m->GetShaderParameterImage(2), image);
+  EXPECT_STREQ(m->GetShaderParameterTextureName(2), "again");
+  EXPECT_EQ(m->GetShaderParameterTextureFlag(2), 2);
+  EXPECT_EQ(m->GetShaderParameterValues(2, read), E_FAIL);
+  EXPECT_EQ(m->GetShaderParameterImage(0), nullptr);
+  EXPECT_EQ(m->GetShaderParameterTextureName(0), nullptr);
+  const long withImage = VekBaseUnknown::LiveObjectCount();
+  image->Release();
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), withImage);  // the material's reference
   m->Release();
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), withImage - 2);
 }
 
 TEST(Material, TheFactorysBasicMaterialAppliedAndColoured) {

@@ -99,7 +99,7 @@ Vek3DFaceGP* VekQoColorItemRep::CreateFace(const VekMathPlane& plane, float side
                                         nullptr, nullptr, 0, nullptr, texture.data(), 2, 21);
 }
 
-HRESULT VekQoColorItemRep::Create(VekPixelImage*, VekPixelImage*) {
+HRESULT VekQoColorItemRep::Create(VekPixelImage* colorMask, VekPixelImage* border) {
   VekSurfacicRep* child = VekSurfacicRep::CreateRep();
   if (!child) return E_FAIL;
   // Green, opaque, unshaded, depth mode 2.
@@ -116,6 +116,9 @@ HRESULT VekQoColorItemRep::Create(VekPixelImage*, VekPixelImage*) {
     // Made here, at 0, so that the swatch can be turned.
     const float angle = 0.0f;
     material->SetShaderParameter(kAngle, VekGraphicMaterial::FloatParameter, &angle);
+    // A null image gets no parameter at all.
+    if (colorMask) material->SetShaderTextureParameter("ColorMask", colorMask, "colorMask.procedural", 1);
+    if (border) material->SetShaderTextureParameter("Border", border, "border.procedural", 1);
     if (auto* application = new (std::nothrow) VekMaterialApplication()) {
       application->SetGraphicMaterial(material);
       application->SetInheritance(2);

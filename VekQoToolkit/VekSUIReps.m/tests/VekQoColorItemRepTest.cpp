@@ -6,6 +6,7 @@
 #include "VekBaseUnknown.h"
 #include "VekGraphicMaterial.h"
 #include "VekMaterialApplication.h"
+#include "VekPixelImage.h"
 #include "VekQoColorItemRep.h"
 #include "VekSurfacicRep.h"
 
@@ -89,7 +90,7 @@ TEST_F(ColorItemRepTest, TheSwatchIsPaintedByItsShader) {
   EXPECT_EQ(m->GetMaterialPropertiesActivation(), 1);
   EXPECT_EQ(m->IsShaderGenerated(), 1);
   EXPECT_FLOAT_EQ(m->GetAmbientColor()[3], 0.3f);
-  EXPECT_FLOAT_EQ(m->GetValues()[0], 0.5859f);
+  EXPECT_FLOAT_EQ(m->GetCoefficient(0), 0.5859f);
   // Null images give no texture parameter: only the colour and the angle.
   EXPECT_EQ(m->GetShaderParameterCount(), 2);
   const std::vector<float> colour = Parameter(*rep, "Color");
@@ -109,4 +110,29 @@ TEST_F(ColorItemRepTest, TheSwatchIsPaintedByItsShader) {
   rep->SetColor(1, 2, 3);
   rep->SetAngle(2.0f);
   rep->Destroy();
+}
+
+TEST_F(ColorItemRepTest, TheImagesBecomeTextureParametersOnlyWhenGiven) {
+  VekPixelImage* mask = VekPixelImage::Create(2, 2);
+  VekPixelImage* border = VekPixelImage::Create(2, 2);
+  auto* both = new VekQoColorItemRep(mask, border, 10.0f, 1, 2, 3);
+  const VekGraphicMaterial* m = both->GetMaterialApplication()->GetGraphicMaterial();
+  ASSERT_EQ(m->GetShaderParameterCount(), 4);
+  EXPECT_STREQ(m->GetShaderParameterName(2), "ColorMask");
+  EXPECT_EQ(m->GetShaderParameterType(2), VekGraphicMaterial::TextureParameter);
+  EXPECT_EQ(m->GetShaderParameterImage(2), mask);
+  EXPECT_STREQ(m->GetShaderParameterTextureName(2), "colorMask.procedural");
+  EXPECT_EQ(m->GetShaderParameterTextureFlag(2), 1);
+  EXPECT_STREQ(m->GetShaderParameterName(3), "Border");
+  EXPECT_EQ(m->GetShaderParameterImage(3), border);
+  EXPECT_STREQ(m->GetShaderParameterTextureName(3), "border.procedural");
+  // The material holds the images: the caller may let go of its own.
+  mask->Release();
+  auto* maskOnly = new VekQoColorItemRep(nullptr, border, 10.0f, 1, 2, 3);
+  const VekGraphicMaterial* n = maskOnly->GetMaterialApplication()->GetGraphicMaterial();
+  ASSERT_EQ(n->GetShaderParameterCount(), 3);
+  EXPECT_STREQ(n->GetShaderParameterName(2), "Border");
+  border->Release();
+  both->Destroy();
+  maskOnly->Destroy();
 }
