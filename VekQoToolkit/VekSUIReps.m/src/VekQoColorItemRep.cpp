@@ -119,12 +119,7 @@ HRESULT VekQoColorItemRep::Create(VekPixelImage* colorMask, VekPixelImage* borde
     // A null image gets no parameter at all.
     if (colorMask) material->SetShaderTextureParameter("ColorMask", colorMask, "colorMask.procedural", 1);
     if (border) material->SetShaderTextureParameter("Border", border, "border.procedural", 1);
-    if (auto* application = new (std::nothrow) VekMaterialApplication()) {
-      application->SetGraphicMaterial(material);
-      application->SetInheritance(2);
-      SetMaterialApplication(application);
-      application->Release();
-    }
+    SetMaterial(*this, material, 2);
     material->Release();
   }
   const Vek3DBoundingSphere bounds(0, 0, 0, 2.0f * _size, 0);

@@ -73,12 +73,7 @@ VekGraphicAttributeSet ArrowSet(const int (&c)[4]) {
 
 void VekSUINavigationArrowRep::ApplyTipMaterial(Vek3DRep& tip) const {
   if (VekGraphicMaterial* material = VisMaterialFactory::CreateBasicGraphicMaterial()) {
-    if (auto* application = new (std::nothrow) VekMaterialApplication()) {
-      application->SetGraphicMaterial(material);
-      application->SetInheritance(1, 0xFFFFFFFEu);
-      tip.SetMaterialApplication(application);
-      application->Release();
-    }
+    SetMaterial(tip, material, 1, 0xFFFFFFFEu);
     material->Release();
   }
   VekMaterialApplication* application = tip.GetMaterialApplication();
