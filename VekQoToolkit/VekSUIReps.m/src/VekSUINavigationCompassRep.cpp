@@ -3,6 +3,7 @@
 #include "Vek4x4Matrix.h"
 #include "VekMathLine.h"
 #include "VekMathTransformation.h"
+#include "VekIVRepServices.h"
 #include "VekQoClassMacros.h"
 #include "VekRepWeakRef.h"
 #include "VekSUIKvxRep.h"
@@ -53,13 +54,9 @@ HRESULT VekSUINavigationCompassRep::Create() {
   const VekMathVector d = VekMathTransformation(_angle, worldZ) * _direction;
   const double a = VekMathVector(0, -1, 0).GetAngleTo(d, VekMathVector(0, 0, -1));
   // Only the rotation part of the turn about the vertical through the origin.
-  const VekMathTransformation turn(a, VekMathLine(_origin, VekMathVector(0, 1, 0)));
-  double c[12];
-  turn.GetCoef(c);
-  const Vek4x4Matrix m2(VekMathVectorf(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])),
-                        VekMathVectorf(static_cast<float>(c[3]), static_cast<float>(c[4]), static_cast<float>(c[5])),
-                        VekMathVectorf(static_cast<float>(c[6]), static_cast<float>(c[7]), static_cast<float>(c[8])),
-                        VekMathVectorf());
+  VekMathTransformation turn(a, VekMathLine(_origin, VekMathVector(0, 1, 0)));
+  turn.SetVector(VekMathVector());
+  const Vek4x4Matrix m2 = VekIVRepServices::MatrixFromTransfo(turn);
   const Vek4x4Matrix m3(VekMathVectorf(4, 0, 0), VekMathVectorf(0, 4, 0), VekMathVectorf(0, 0, 4), VekMathVectorf());
   // Row vectors: scaled first, then turned, then oriented and placed.
   head->SetMatrix(m3 * m2 * m1);
