@@ -5,6 +5,7 @@
 // them. All write into one log, in arrival order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ class LoggingManipulator : public VekQoManipulator {
 public:
   LoggingManipulator(const char* name, ManipLog* log) : VekQoManipulator(name, 0), _log(log) {}
 
+  using VekIVBaseCmd::RepDisplayer;
   using VekQoManipulator::DidAdd;
   using VekQoManipulator::FatherRefInWorld;
   using VekQoManipulator::SleepOnAllChids;
@@ -77,7 +79,12 @@ public:
   }
   HRESULT ActivateInternal(int mode, unsigned char& notify) override { return Hook("Activate", mode, notify); }
   HRESULT DesactivateInternal(int mode, unsigned char& notify) override { return Hook("Desactivate", mode, notify); }
-  HRESULT SleepInternal(int mode, unsigned char& notify) override { return Hook("Sleep", mode, notify); }
+  HRESULT SleepInternal(int mode, unsigned char& notify) override {
+    if (onSleep) onSleep();
+    return Hook("Sleep", mode, notify);
+  }
+  // Run by the sleep hook before it logs.
+  std::function<void()> onSleep;
   HRESULT PreactivateInternal(double, unsigned char& notify) override { return Hook("Preactivate", 1, notify); }
   HRESULT ShouldSetPositionInternal(const VekMathTransformation&, unsigned char& ok) override {
     ok = 1;

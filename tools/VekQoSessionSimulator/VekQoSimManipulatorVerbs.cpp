@@ -91,8 +91,9 @@ public:
     VekQoBox box = area->LayoutingBoundingBoxInWorldRef();
     VekMathPoint c = box.Center();
     VekQoSimTrace("manip " + std::string(VekQoManipulatorEventArgs::Name(args).ConvertToChar()) +
-                  ": GeomAreaUpdatedEvent, box " + VekQoSimText::Triple(box.U().Norm(), box.V().Norm(), box.W().Norm()) +
-                  " centred at " + VekQoSimText::Triple(c.GetX(), c.GetY(), c.GetZ()));
+                  ": GeomAreaUpdatedEvent, box " +
+                  VekQoSimText::Triple(box.U().Norm(), box.V().Norm(), box.W().Norm()) + " centred at " +
+                  VekQoSimText::Triple(c.GetX(), c.GetY(), c.GetZ()));
   }
   bool tracing = true;
 };
@@ -141,7 +142,8 @@ public:
   bool Remove(SimManipulator* m) {
     if (VekQoManipulator* parent = m->Parent()) {
       parent->Remove(m, 1);
-      VekQoSimTrace(std::string("manip ") + m->Name().ConvertToChar() + ": removed from " + parent->Name().ConvertToChar());
+      VekQoSimTrace(std::string("manip ") + m->Name().ConvertToChar() + ": removed from " +
+                    parent->Name().ConvertToChar());
     } else {
       m->SetFather(nullptr);
       VekQoSimTrace(std::string("manip ") + m->Name().ConvertToChar() + ": released");
@@ -156,15 +158,18 @@ public:
   // The poses that changed since the last line.
   void AfterLine() override {
     for (auto& [name, m] : _byName) {
-      std::string now = At(m->Position()) + " in its father frame " + At(m->PositionInFatherRef());
+      std::string now = Pose(m);
       if (_poses[m] == now) continue;
       _poses[m] = now;
       VekQoSimTrace("manip " + name + ": at " + now);
     }
   }
 
-private:
-  void Remember(SimManipulator* m) { _poses[m] = At(m->Position()) + " in its father frame " + At(m->PositionInFatherRef()); }
+ private:
+  static std::string Pose(const SimManipulator* m) {
+    return At(m->Position()) + " in its father frame " + At(m->PositionInFatherRef());
+  }
+  void Remember(SimManipulator* m) { _poses[m] = Pose(m); }
 
   SimManipulatorFather* _father;
   SimAreaListener* _listener;
@@ -207,7 +212,8 @@ VEKQO_SIM_VERB(Manip, "manip",
     return false;
   }
   double ratio = 0.0;
-  if (what == "preactivate") return words.size() == 4 && VekQoSimRead::Double(words[3], ratio) && m->Preactivate(ratio, 1) == S_OK;
+  if (what == "preactivate")
+    return words.size() == 4 && VekQoSimRead::Double(words[3], ratio) && m->Preactivate(ratio, 1) == S_OK;
   VekMathTransformation t;
   if (!VekQoSimRead::Placement(words, 3, t)) return false;
   HRESULT hr = E_FAIL;

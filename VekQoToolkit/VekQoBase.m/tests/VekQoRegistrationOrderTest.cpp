@@ -38,7 +38,8 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
       {R::CreationByName, "VekQoHMDCmd", ""},
       {R::CreationByName, "VekQoScenarioCmdHeader", ""},
   };
-  // The platform registers classes of its own; the toolkit's are named VekQo…, VekIQo…, VekIV… and VekImmersive….
+  // The platform registers classes of its own; the toolkit's are named VekQo…, VekIQo…, VekIV… and
+  // VekImmersive….
   std::vector<R> log;
   for (const R& r : VekFillDictionary::Log())
     for (const char* prefix : {"VekQo", "VekIQo", "VekIV", "VekImmersive"})

@@ -1,14 +1,10 @@
 #include "VekQoActivationBehavior.h"
 
 #include "VekQoClassMacros.h"
+#include "VekQoDelegateRef.h"
 #include "VekQoGeometricalArea.h"
 
 VekQoImplementClass(VekQoActivationBehavior, 1, VekIVBaseCmd, "VekNull")
-
-namespace {
-// The weak reference is taken on the implementation, which outlives any tie.
-VekBaseUnknown* Live(VekSysWeakRef* ref) { return ref ? ref->GetComponent() : nullptr; }
-}  // namespace
 
 VekQoActivationBehavior::VekQoActivationBehavior(const VekUnicodeString& name)
     : VekIVBaseCmd(VekString(name.ConvertToChar()), 0, 3) {}
@@ -19,7 +15,7 @@ VekQoActivationBehavior::~VekQoActivationBehavior() {
 }
 
 HRESULT VekQoActivationBehavior::Activate() {
-  if (!Live(_pDelegate)) return E_FAIL;
+  if (!_pDelegate || !_pDelegate->GetComponent()) return E_FAIL;
   _active = 1;
   return S_OK;
 }
@@ -30,15 +26,11 @@ HRESULT VekQoActivationBehavior::Desactivate() {
 }
 
 VekIQoActivationBehaviorDelegate_var VekQoActivationBehavior::Delegate() const {
-  return VekIQoActivationBehaviorDelegate_var(VekBaseUnknown_var(Live(_pDelegate)));
+  return VekQoDelegateOf<VekIQoActivationBehaviorDelegate>(_pDelegate);
 }
 
 HRESULT VekQoActivationBehavior::SetDelegate(VekIQoActivationBehaviorDelegate_var& delegate) {
-  if (!delegate) return S_OK;
-  VekBaseUnknown* impl = delegate->GetImpl();
-  if (impl == Live(_pDelegate)) return S_OK;
-  if (_pDelegate) _pDelegate->Release();
-  _pDelegate = impl->GetComponentWeakRef();
+  VekQoSetDelegateRef(_pDelegate, delegate.Get());
   return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "VekQoChildsSelectionBehavior.h"
 
 #include "VekQoClassMacros.h"
+#include "VekQoDelegateRef.h"
 #include "VekQoManipulator.h"
 
 VekQoImplementClass(VekQoChildsSelectionBehavior, 1, VekIVBaseCmd, "VekNull")
@@ -77,16 +78,11 @@ HRESULT VekQoChildsSelectionBehavior::SetPosition(const VekMathTransformation& t
 }
 
 VekIQoChildsSelectionBehaviorDelegate_var VekQoChildsSelectionBehavior::Delegate() const {
-  return VekIQoChildsSelectionBehaviorDelegate_var(
-      VekBaseUnknown_var(_pDelegate ? _pDelegate->GetComponent() : nullptr));
+  return VekQoDelegateOf<VekIQoChildsSelectionBehaviorDelegate>(_pDelegate);
 }
 
 HRESULT VekQoChildsSelectionBehavior::SetDelegate(VekIQoChildsSelectionBehaviorDelegate_var& delegate) {
-  if (!delegate) return S_OK;
-  VekBaseUnknown* impl = delegate->GetImpl();
-  if (_pDelegate && impl == _pDelegate->GetComponent()) return S_OK;
-  if (_pDelegate) _pDelegate->Release();
-  _pDelegate = impl->GetComponentWeakRef();
+  VekQoSetDelegateRef(_pDelegate, delegate.Get());
   return S_OK;
 }
 

@@ -253,7 +253,8 @@ HRESULT VekQoManipulator::SleepOnAllChids(int mode, unsigned char notify) {
 HRESULT VekQoManipulator::DesactivateOnAllChids(int mode, unsigned char notify) {
   HeldChildren held(_children);
   for (int i = 1; i <= held.items.Size(); ++i)
-    if (VekQoManipulator* c = held.items[i]; c && c->_state != VekQoManipulatorDeactivated) c->Desactivate(mode, notify);
+    if (VekQoManipulator* c = held.items[i]; c && c->_state != VekQoManipulatorDeactivated)
+      c->Desactivate(mode, notify);
   return S_OK;
 }
 
@@ -909,7 +910,8 @@ HRESULT VekQoManipulator::PreSelectDelegation(VekQoManipulator* child) {
   HeldChildren held(_children);
   child->Preactivate(1.0, 1);
   for (int i = 1; i <= held.items.Size(); ++i)
-    if (VekQoManipulator* c = held.items[i]; c && c != child && c->_state == VekQoManipulatorPreactivated) c->Sleep(1, 1);
+    if (VekQoManipulator* c = held.items[i]; c && c != child && c->_state == VekQoManipulatorPreactivated)
+      c->Sleep(1, 1);
   return S_OK;
 }
 
@@ -939,7 +941,7 @@ HRESULT VekQoManipulator::DisplayDebugPosition() {
   VekMathPoint p1 = VekQoMathServices::Point(hand), p2 = VekQoMathServices::Point(_position);
   VekUnicodeString key = _name + VekUnicodeString("_DisplayDebugPosition");
   Vek3DBagRep* found = displayer->Rep(key);
-  VekSUIElasticRep* rep = found && found->IsAKindOf("VekSUIElasticRep") ? static_cast<VekSUIElasticRep*>(found) : nullptr;
+  auto* rep = found && found->IsAKindOf("VekSUIElasticRep") ? static_cast<VekSUIElasticRep*>(found) : nullptr;
   if (!rep) {
     if (found) displayer->RemoveAndDestroyRep(key);
     rep = new (std::nothrow) VekSUIElasticRep(p1, p2);

@@ -1,6 +1,7 @@
 #include "VekQoPositionBehavior.h"
 
 #include "VekQoClassMacros.h"
+#include "VekQoDelegateRef.h"
 
 VekQoImplementClass(VekQoPositionBehavior, 1, VekIVBaseCmd, "VekNull")
 
@@ -24,15 +25,11 @@ HRESULT VekQoPositionBehavior::GetActivationState(unsigned char& active) const {
 }
 
 VekIQoPositionBehaviorDelegate_var VekQoPositionBehavior::Delegate() const {
-  return VekIQoPositionBehaviorDelegate_var(VekBaseUnknown_var(_pDelegate ? _pDelegate->GetComponent() : nullptr));
+  return VekQoDelegateOf<VekIQoPositionBehaviorDelegate>(_pDelegate);
 }
 
 HRESULT VekQoPositionBehavior::SetDelegate(VekIQoPositionBehaviorDelegate_var& delegate) {
-  if (!delegate) return S_OK;
-  VekBaseUnknown* impl = delegate->GetImpl();
-  if (_pDelegate && impl == _pDelegate->GetComponent()) return S_OK;
-  if (_pDelegate) _pDelegate->Release();
-  _pDelegate = impl->GetComponentWeakRef();
+  VekQoSetDelegateRef(_pDelegate, delegate.Get());
   return S_OK;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "VekIVRepDisplayer.h"
+#include "VekImmersiveServices.h"
 #include "VekQoGeometricalArea.h"
-#include "VekQoMathServices.h"
 #include "VekQoManipulatorTestSupport.h"
+#include "VekQoMathServices.h"
+#include "VekSUIElasticRep.h"
 
 namespace {
 typedef std::vector<std::string> Lines;
@@ -287,6 +290,49 @@ TEST_F(TreeTest, EachTieReachesTheSubclass) {
                                    "M SleepDelegation", "M SleepInternal mode 1 notify 1", "M SelectDelegation C",
                                    "M PreSelectDelegation C", "M PreSelectionEndedDelegation",
                                    "M SetPositionDelegation"}));
+}
+
+TEST_F(TreeTest, ACascadeWalksTheChildrenItStartedWith) {
+  LoggingManipulator* p = Make("P");
+  LoggingManipulator* a = Make("A", false);
+  LoggingManipulator* b = Make("B", false);
+  LoggingManipulator* c = Make("C", false);
+  for (LoggingManipulator* m : {a, b, c}) p->Add(m, 0);
+  a->onSleep = [&] {
+    p->Remove(b, 0);
+    p->Remove(c, 0);
+  };
+  p->Activate(1, 1);
+  EXPECT_EQ(b->State(), VekQoManipulatorSleeping);
+  EXPECT_EQ(c->State(), VekQoManipulatorSleeping);
+  EXPECT_EQ(p->NbManips(), 1);
+}
+
+TEST_F(TreeTest, TheDebugLineRunsFromThePrimaryHandAndIsReused) {
+  LoggingManipulator* m = Make("M");
+  linked.Pose(VekImmersiveServices::PrimaryHandID(), 1, 2, 3);
+  ASSERT_EQ(m->DisplayDebugPosition(), S_OK);
+  Vek3DBagRep* line = m->RepDisplayer()->Rep("M_DisplayDebugPosition");
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->IsAKindOf("VekSUIElasticRep"));
+  EXPECT_NE(m->GeometricalArea(0), nullptr);
+  m->DisplayDebugPosition();
+  EXPECT_EQ(m->RepDisplayer()->Rep("M_DisplayDebugPosition"), line);
+  EXPECT_EQ(m->HideDebugPosition(), S_OK);
+  unsigned char visible = 1;
+  m->RepDisplayer()->GetRepVisibility("M_DisplayDebugPosition", visible);
+  EXPECT_EQ(visible, 0);
+}
+
+TEST(DebugLine, AnUnreportedHandFailsAndDrawsNothing) {
+  VekApplication* app = new VekApplication("App");
+  ManipLog log;
+  auto* m = new LoggingManipulator("M", &log);
+  EXPECT_EQ(m->DisplayDebugPosition(), E_FAIL);  // no session: the hand is not reported
+  EXPECT_EQ(m->RepDisplayer()->Rep("M_DisplayDebugPosition"), nullptr);
+  m->Release();
+  app->RunIdle();
+  app->Release();
 }
 
 TEST_F(TreeTest, AReleasedTreeLeavesNothingAliveAfterIdle) {
