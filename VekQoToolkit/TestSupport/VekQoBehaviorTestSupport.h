@@ -51,11 +51,11 @@ struct BehaviorFixture : ManipulatorFixture {
     linked.rig.SetAxis(kPadX, x);
     linked.rig.SetAxis(kPadY, y);
   }
-  // The thumb lands and moves past the start distance: the gesture begins.
-  void Touch() {
-    Pad(0.05, 0.05);
-    Pad(0.05, 0.05);
-    Pad(0.5, 0.5);
+  // The thumb lands (two ignored pad lines, then the first values) and moves
+  // past the start distance: the gesture begins.
+  void Touch(double x = 0.5, double y = 0.5) {
+    for (int i = 0; i < 3; ++i) Pad(0.05, 0.05);
+    Pad(x, y);
   }
   void Press(unsigned int button) {
     linked.rig.PressButton(button);
