@@ -602,8 +602,7 @@ HRESULT VekQoManipulator::SetPosition(const VekMathTransformation& t, unsigned c
   if (FAILED(SetPositionInternal(w, s))) return E_FAIL;
   VekMathTransformation delta = VekQoMathServices::ComputeTransformation(_position, s);
   _position = s;
-  for (int i = 1; i <= _children.Size(); ++i)
-    if (_children[i]) _children[i]->ApplyTransfo(delta, 0);
+  ApplyTransfoOnChilds(delta);
   UpdateRepDisplayerPosition(_position);
   UpdateGeometricalAreaPosition(_position);
   UpdateLayoutPosition(_position);
