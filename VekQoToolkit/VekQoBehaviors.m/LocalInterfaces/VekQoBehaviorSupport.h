@@ -1,9 +1,15 @@
 #pragma once
-// What the behaviours share: the ratio dispatch to an activation delegate and
-// the world pose of the tracker a recognizer follows.
+// What the behaviours share: the ratio dispatch to an activation delegate, the
+// world pose of the tracker a recognizer follows, and their recognizers.
 #include "VekHResult.h"
 #include "VekIQoActivationBehaviorDelegate.h"
 #include "VekMathTransformation.h"
+#include "VekString.h"
+
+class VekCommand;
+class VekIVAnalogPadGestureRecognizer;
+class VekIVButtonPressGestureRecognizer;
+class VekIVSpatialMoveOverGestureRecognizer;
 
 namespace VekQoBehaviorSupport {
 
@@ -14,5 +20,12 @@ void DispatchRatio(VekIQoActivationBehaviorDelegate* delegate, double ratio);
 // follows, times the offset. E_FAIL without such a recognizer or when the
 // tracker is not reported.
 HRESULT TrackerPose(void* recognizer, const VekMathTransformation& offset, VekMathTransformation& pose);
+
+// Null when allocation fails.
+VekIVSpatialMoveOverGestureRecognizer* NewMoveRecognizer(VekCommand* father, unsigned int hand);
+// Named after the father command: "<name>_ButtonActivationBehavior_PressGesture".
+VekIVButtonPressGestureRecognizer* NewPressRecognizer(VekCommand* father, unsigned int button);
+// Named "<name>_ButtonActivationBehavior_PadGesture", on both axes.
+VekIVAnalogPadGestureRecognizer* NewPadRecognizer(VekCommand* father, unsigned int hand);
 
 }  // namespace VekQoBehaviorSupport

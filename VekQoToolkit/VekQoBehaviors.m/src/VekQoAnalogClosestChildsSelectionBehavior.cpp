@@ -1,11 +1,10 @@
 #include "VekQoAnalogClosestChildsSelectionBehavior.h"
 
-#include <new>
-
 #include "VekIVAnalogPadGestureRecognizer.h"
 #include "VekIVButtonPressGestureRecognizer.h"
 #include "VekIVTrackerUIServices.h"
 #include "VekImmersiveServices.h"
+#include "VekQoBehaviorSupport.h"
 #include "VekQoClassMacros.h"
 #include "VekQoManipulatorsServices.h"
 
@@ -39,19 +38,11 @@ HRESULT VekQoAnalogClosestChildsSelectionBehavior::DesactivateInternal() {
 }
 
 VekIVButtonGestureRecognizer* VekQoAnalogClosestChildsSelectionBehavior::CreateButtonGestureRecognizer() {
-  auto* r = new (std::nothrow)
-      VekIVButtonPressGestureRecognizer(this, GetName() + VekString("_ButtonActivationBehavior_PressGesture"));
-  if (r) r->SetTriggerAtomicID(VekImmersiveServices::AnalogButton(_handAtomicID));
-  return r;
+  return VekQoBehaviorSupport::NewPressRecognizer(this, VekImmersiveServices::AnalogButton(_handAtomicID));
 }
 
 VekIVAnalogPadGestureRecognizer* VekQoAnalogClosestChildsSelectionBehavior::CreateAnalogGestureRecognizer() {
-  auto* r = new (std::nothrow)
-      VekIVAnalogPadGestureRecognizer(this, GetName() + VekString("_ButtonActivationBehavior_PadGesture"));
-  if (!r) return nullptr;
-  r->SetHandAtomicID(_handAtomicID);
-  r->SetListenedAxis(0);
-  return r;
+  return VekQoBehaviorSupport::NewPadRecognizer(this, _handAtomicID);
 }
 
 VekQoManipulator* VekQoAnalogClosestChildsSelectionBehavior::GetClosestManip() {

@@ -1,6 +1,11 @@
 #include "VekQoBehaviorSupport.h"
 
-#include "VekIVSingleHandedGestureRecognizer.h"
+#include <new>
+
+#include "VekCommand.h"
+#include "VekIVAnalogPadGestureRecognizer.h"
+#include "VekIVButtonPressGestureRecognizer.h"
+#include "VekIVSpatialMoveOverGestureRecognizer.h"
 #include "VekImmersiveServices.h"
 
 void VekQoBehaviorSupport::DispatchRatio(VekIQoActivationBehaviorDelegate* delegate, double ratio) {
@@ -21,4 +26,26 @@ HRESULT VekQoBehaviorSupport::TrackerPose(void* recognizer, const VekMathTransfo
   if (FAILED(VekImmersiveServices::TrackerLocationTransfInWord(single->HandAtomicID(), tracker))) return E_FAIL;
   pose = tracker * offset;
   return S_OK;
+}
+
+VekIVSpatialMoveOverGestureRecognizer* VekQoBehaviorSupport::NewMoveRecognizer(VekCommand* father, unsigned int hand) {
+  auto* r = new (std::nothrow) VekIVSpatialMoveOverGestureRecognizer(father);
+  if (r) r->SetHandAtomicID(hand);
+  return r;
+}
+
+VekIVButtonPressGestureRecognizer* VekQoBehaviorSupport::NewPressRecognizer(VekCommand* father, unsigned int button) {
+  auto* r = new (std::nothrow)
+      VekIVButtonPressGestureRecognizer(father, father->GetName() + VekString("_ButtonActivationBehavior_PressGesture"));
+  if (r) r->SetTriggerAtomicID(button);
+  return r;
+}
+
+VekIVAnalogPadGestureRecognizer* VekQoBehaviorSupport::NewPadRecognizer(VekCommand* father, unsigned int hand) {
+  auto* r = new (std::nothrow)
+      VekIVAnalogPadGestureRecognizer(father, father->GetName() + VekString("_ButtonActivationBehavior_PadGesture"));
+  if (!r) return nullptr;
+  r->SetHandAtomicID(hand);
+  r->SetListenedAxis(0);
+  return r;
 }

@@ -1,7 +1,5 @@
 #include "VekQoButtonActivationBehavior.h"
 
-#include <new>
-
 #include "VekIVAnalogPadGestureRecognizer.h"
 #include "VekIVButtonPressGestureRecognizer.h"
 #include "VekIVTrackerUIServices.h"
@@ -50,19 +48,11 @@ HRESULT VekQoButtonActivationBehavior::Activate() {
 }
 
 VekIVButtonGestureRecognizer* VekQoButtonActivationBehavior::CreateButtonGestureRecognizer() {
-  auto* r = new (std::nothrow)
-      VekIVButtonPressGestureRecognizer(this, GetName() + VekString("_ButtonActivationBehavior_PressGesture"));
-  if (r) r->SetTriggerAtomicID(_buttonAtomicID);
-  return r;
+  return VekQoBehaviorSupport::NewPressRecognizer(this, _buttonAtomicID);
 }
 
 VekIVAnalogPadGestureRecognizer* VekQoButtonActivationBehavior::CreateAnalogGestureRecognizer() {
-  auto* r = new (std::nothrow)
-      VekIVAnalogPadGestureRecognizer(this, GetName() + VekString("_ButtonActivationBehavior_PadGesture"));
-  if (!r) return nullptr;
-  r->SetHandAtomicID(_handAtomicID);
-  r->SetListenedAxis(0);
-  return r;
+  return VekQoBehaviorSupport::NewPadRecognizer(this, _handAtomicID);
 }
 
 double VekQoButtonActivationBehavior::ActivationRatioForAnalogButton() {

@@ -37,9 +37,7 @@ HRESULT VekQoClosestChildsSelectionBehavior::DesactivateInternal() {
 }
 
 VekIVSpatialMoveOverGestureRecognizer* VekQoClosestChildsSelectionBehavior::CreateMoveGestureRecognizer() {
-  auto* r = new (std::nothrow) VekIVSpatialMoveOverGestureRecognizer(this);
-  if (r) r->SetHandAtomicID(_atomicID);
-  return r;
+  return VekQoBehaviorSupport::NewMoveRecognizer(this, _atomicID);
 }
 
 void VekQoClosestChildsSelectionBehavior::MoveCB(VekCommand*, VekNotification*, void* data) {

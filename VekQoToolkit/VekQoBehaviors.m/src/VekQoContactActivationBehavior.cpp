@@ -1,8 +1,5 @@
 #include "VekQoContactActivationBehavior.h"
 
-#include <new>
-
-#include "VekIVSpatialMoveOverGestureRecognizer.h"
 #include "VekQoBehaviorSupport.h"
 #include "VekQoClassMacros.h"
 #include "VekQoGeometricalArea.h"
@@ -36,9 +33,7 @@ HRESULT VekQoContactActivationBehavior::Desactivate() {
 }
 
 VekIVSpatialMoveOverGestureRecognizer* VekQoContactActivationBehavior::CreateMoveGestureRecognizer() {
-  auto* r = new (std::nothrow) VekIVSpatialMoveOverGestureRecognizer(this);
-  if (r) r->SetHandAtomicID(_atomicID);
-  return r;
+  return VekQoBehaviorSupport::NewMoveRecognizer(this, _atomicID);
 }
 
 void VekQoContactActivationBehavior::MoveCB(VekCommand*, VekNotification*, void* data) {

@@ -1,10 +1,8 @@
 #include "VekQoDirectionalActivationBehavior.h"
 
 #include <cmath>
-#include <new>
 #include <numbers>
 
-#include "VekIVSpatialMoveOverGestureRecognizer.h"
 #include "VekImmersiveServices.h"
 #include "VekMathAxis.h"
 #include "VekQoBehaviorSupport.h"
@@ -48,9 +46,7 @@ HRESULT VekQoDirectionalActivationBehavior::Desactivate() {
 }
 
 VekIVSpatialMoveOverGestureRecognizer* VekQoDirectionalActivationBehavior::CreateMoveGestureRecognizer() {
-  auto* r = new (std::nothrow) VekIVSpatialMoveOverGestureRecognizer(this);
-  if (r) r->SetHandAtomicID(_atomicID);
-  return r;
+  return VekQoBehaviorSupport::NewMoveRecognizer(this, _atomicID);
 }
 
 double VekQoDirectionalActivationBehavior::ActivationRatio(VekMathVector& direction) {

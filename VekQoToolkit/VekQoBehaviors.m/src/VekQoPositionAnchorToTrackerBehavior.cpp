@@ -1,8 +1,5 @@
 #include "VekQoPositionAnchorToTrackerBehavior.h"
 
-#include <new>
-
-#include "VekIVSpatialMoveOverGestureRecognizer.h"
 #include "VekQoBehaviorSupport.h"
 #include "VekQoClassMacros.h"
 
@@ -32,9 +29,7 @@ HRESULT VekQoPositionAnchorToTrackerBehavior::Desactivate() {
 }
 
 VekIVSpatialMoveOverGestureRecognizer* VekQoPositionAnchorToTrackerBehavior::CreateMoveGestureRecognizer() {
-  auto* r = new (std::nothrow) VekIVSpatialMoveOverGestureRecognizer(this);
-  if (r) r->SetHandAtomicID(_atomicID);
-  return r;
+  return VekQoBehaviorSupport::NewMoveRecognizer(this, _atomicID);
 }
 
 void VekQoPositionAnchorToTrackerBehavior::MoveCB(VekCommand*, VekNotification*, void* data) {

@@ -1,9 +1,7 @@
 #include "VekQoRayActivationBehavior.h"
 
 #include <cmath>
-#include <new>
 
-#include "VekIVSpatialMoveOverGestureRecognizer.h"
 #include "VekQoBehaviorSupport.h"
 #include "VekQoClassMacros.h"
 #include "VekQoGeometricalArea.h"
@@ -37,9 +35,7 @@ HRESULT VekQoRayActivationBehavior::Desactivate() {
 }
 
 VekIVSpatialMoveOverGestureRecognizer* VekQoRayActivationBehavior::CreateMoveGestureRecognizer() {
-  auto* r = new (std::nothrow) VekIVSpatialMoveOverGestureRecognizer(this);
-  if (r) r->SetHandAtomicID(_atomicID);
-  return r;
+  return VekQoBehaviorSupport::NewMoveRecognizer(this, _atomicID);
 }
 
 void VekQoRayActivationBehavior::MoveCB(VekCommand*, VekNotification*, void* data) {
