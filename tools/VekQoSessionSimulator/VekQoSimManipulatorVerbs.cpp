@@ -165,7 +165,7 @@ public:
     _father->tracing = false;
     _listener->tracing = false;
     for (auto& [name, m] : _byName) m->Forget();
-    for (auto& [m, band] : _bands) m->Release();
+    for (auto& [m, band] : _bands) band.first->Release();
     for (auto& [name, m] : _byName) m->Release();
     _listener->Release();
     _father->RequestDelayedDestruction();
