@@ -4,6 +4,7 @@
 #include "VekQoBehaviorTestSupport.h"
 #include "VekQoClosestChildsSelectionBehavior.h"
 #include "VekQoContactActivationBehavior.h"
+#include "VekQoUIControl.h"
 
 namespace {
 
@@ -17,15 +18,16 @@ public:
 
 }  // namespace
 
-// A stack of three buttons: the hand entering the stack activates it and the
-// button nearest to the hand; leaving puts everything to sleep.
+// A stack of three controls: the hand entering the stack activates it, then
+// the control nearest to the hand, which takes the focus; leaving puts
+// everything to sleep.
 TEST_F(EndToEndTest, AHandEntersAStackOfThreeAndLeavesIt) {
   LoggingManipulator* stack = Make("Stack");
   stack->GeometricalArea(1)->SetLayoutingBoundingBox(VekQoBox(VekMathPoint(0, 0, 0), 1.0));
-  LoggingManipulator* buttons[3];
+  VekQoUIControl* buttons[3];
   const char* names[] = {"B1", "B2", "B3"};
   for (int i = 0; i < 3; ++i) {
-    buttons[i] = Make(names[i], false);
+    buttons[i] = Keep(new VekQoUIControl(names[i], 0));
     buttons[i]->GeometricalArea(1)->SetLayoutingBoundingBox(VekQoBox(VekMathPoint(0, 0, 0), 1.0));
     stack->Add(buttons[i], 1);
     buttons[i]->SetPositionInFatherRef(VekMathTransformation(VekMathVector(4.0 * i, 0, 0)), 1);
@@ -46,11 +48,16 @@ TEST_F(EndToEndTest, AHandEntersAStackOfThreeAndLeavesIt) {
   EXPECT_EQ(buttons[1]->State(), VekQoManipulatorActivated);
   EXPECT_EQ(buttons[0]->State(), VekQoManipulatorSleeping);
   EXPECT_EQ(buttons[2]->State(), VekQoManipulatorSleeping);
+  EXPECT_EQ(buttons[1]->IsFocused(), 1);
+  EXPECT_EQ(buttons[0]->IsFocused() + buttons[2]->IsFocused(), 0);
   EXPECT_TRUE(closest->HasBand());
 
   Hand(30, 0, 0);  // out of the stack
   EXPECT_EQ(stack->State(), VekQoManipulatorSleeping);
-  for (LoggingManipulator* b : buttons) EXPECT_EQ(b->State(), VekQoManipulatorSleeping);
+  for (VekQoUIControl* b : buttons) {
+    EXPECT_EQ(b->State(), VekQoManipulatorSleeping);
+    EXPECT_EQ(b->IsFocused(), 0);
+  }
   EXPECT_FALSE(closest->HasBand());
   stack->RemoveActivationBehavior();
   stack->RemoveManipulatorSelectionBehavior();
