@@ -418,6 +418,17 @@ TEST_F(PhysicsTest, DebugColliderLeavesWithTheOwnerOrTheBody) {
   dying->Release();
   linked.app->RunIdle();
   EXPECT_EQ(a->Manip(dyingName), nullptr);
+
+  // An owner that dies with its body in debug mode takes the collider along.
+  auto* doomed = new LoggingManipulator("Doomed", &log);
+  auto* body = new VekQoBoxColliderComponent("Body", Cube(0, 0, 0));
+  doomed->AddComponent(body);
+  body->Release();
+  EXPECT_EQ(body->SetDebugMode(1), S_OK);
+  Watch collider(body->DebugColliderRepManip());
+  doomed->Release();
+  linked.app->RunIdle();
+  EXPECT_FALSE(collider.Alive());
 }
 
 TEST_F(PhysicsTest, AFittedColliderFollowsItsOwnersAreaOnly) {
