@@ -33,9 +33,9 @@ class VekQoManipulatorComponent : public VekIVBaseCmd {
   HRESULT GetActivationState(unsigned char& active) const;
   // Into the scene controller's tick group of the step (or of every step of
   // the list, in order): the session singleton and its scene controller are
-  // made when missing. E_FAIL when either cannot be had, else
-  // the scene controller's answer. There is no unsubscribe: the group holds a
-  // weak reference and drops the component when it dies.
+  // made when missing. E_FAIL when either cannot be had, else the scene
+  // controller's answer. There is no unsubscribe: the group holds a weak
+  // reference and drops the component when it dies.
   HRESULT Subscribe(const VekQoSceneController::QoExecutionStep& step);
   HRESULT Subscribe(const std::vector<VekQoSceneController::QoExecutionStep>& steps);
   VekQoManipulator* Owner() const;

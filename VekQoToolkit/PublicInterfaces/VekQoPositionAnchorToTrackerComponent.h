@@ -10,7 +10,6 @@ class VekQoPositionAnchorToTrackerComponent : public VekQoPositionComponent {
 
   VekMathTransformation OffsetTransfoInLocalRef() const { return _offsetTransfoInLocalRef; }
   void SetOffsetTransfoInLocalRef(const VekMathTransformation& t) { _offsetTransfoInLocalRef = t; }
-  unsigned int TrackerID() const { return _atomicID; }
 
   HRESULT Activate() override;
   HRESULT Deactivate() override;

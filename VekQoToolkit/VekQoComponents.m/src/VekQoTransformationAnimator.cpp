@@ -99,8 +99,5 @@ HRESULT VekQoTransformationAnimator::StopAnimation() {
   return S_OK;
 }
 
-HRESULT VekQoTransformationAnimator::CleanAnimation() {
-  StopAnimation();
-  ReleaseAnimation();
-  return S_OK;
-}
+// StopAnimation already forgets the animation.
+HRESULT VekQoTransformationAnimator::CleanAnimation() { return StopAnimation(); }
