@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Vek3DBagRep.h"
+#include "VekApplication.h"
 #include "VekIVRepDisplayer.h"
 #include "VekIVRepServices.h"
 #include "VekMathLine.h"
@@ -121,6 +122,7 @@ TEST_F(RepManipulatorTest, RepsAreShownInEveryStateButDeactivated) {
 
 TEST(RepManipulatorWithoutViewer, StateHooksStillSucceed) {
   // Without a current viewer the displayer has no visualisation: the hooks answer S_OK all the same.
+  VekApplication* app = new VekApplication("App");
   auto* m = new RepManip("M", 0);
   EXPECT_EQ(m->Activate(0, 0), S_OK);
   EXPECT_EQ(m->State(), VekQoManipulatorActivated);
@@ -128,6 +130,8 @@ TEST(RepManipulatorWithoutViewer, StateHooksStillSucceed) {
   EXPECT_EQ(m->State(), VekQoManipulatorDeactivated);
   EXPECT_EQ(m->SetViewMode(3), E_FAIL);
   m->Release();
+  app->RunIdle();
+  app->Release();
 }
 
 TEST_F(RepManipulatorTest, AnimatedOffsetEndsAtMoveTimesTheStartOffset) {
@@ -176,7 +180,8 @@ VekQoBox Cube(double x, double y, double z, double s) {
 }
 // A tessellated sphere's box: within a few percent of [lo, hi] on each axis.
 void ExpectAbout(const VekQoBox& box, double lo, double hi) {
-  const double* v = VekQoBounds(box).v;
+  const VekQoBounds bounds(box);
+  const double* v = bounds.v;
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(v[i], i < 3 ? lo : hi, 0.05 * (hi - lo)) << "bound " << i;
 }
 VekQoBox Flat(double w, double h) {
