@@ -1,6 +1,7 @@
 #include "VekMsgCatalog.h"
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,24 +38,6 @@ std::string Unescape(const std::string& s) {
   return out;
 }
 
-bool FindText(const std::string& file, const std::string& key, std::string& text) {
-  std::ifstream in(file);
-  std::string line;
-  bool found = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string t = Trim(line);
-    if (t.empty() || t[0] == '#') continue;
-    std::size_t eq = t.find('=');
-    if (eq == std::string::npos || Trim(t.substr(0, eq)) != key) continue;
-    std::string value = Trim(t.substr(eq + 1));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    text = Unescape(value);
-    found = true;  // the last definition of a key wins
-  }
-  return found;
-}
-
 std::string Substitute(const std::string& text, const VekUnicodeString* params, int count) {
   if (!params || count <= 0) return text;
   std::string out;
@@ -72,6 +55,23 @@ std::string Substitute(const std::string& text, const VekUnicodeString* params, 
 
 }  // namespace
 
+std::map<std::string, std::string> VekMsgCatalog::ParseCatalog(const std::string& content) {
+  std::map<std::string, std::string> texts;
+  std::istringstream in(content);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    std::size_t eq = t.find('=');
+    if (eq == std::string::npos) continue;
+    std::string value = Trim(t.substr(eq + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    texts[Trim(t.substr(0, eq))] = Unescape(value);  // the last definition of a key wins
+  }
+  return texts;
+}
+
 VekUnicodeString VekMsgCatalog::BuildMessage(const VekString& catalog, const VekString& key,
                                              const VekUnicodeString* params, int paramCount,
                                              const VekUnicodeString& defaultText) {
@@ -81,8 +81,13 @@ VekUnicodeString VekMsgCatalog::BuildMessage(const VekString& catalog, const Vek
     std::vector<std::string> dirs =
         list ? vekpath::SplitList(list) : std::vector<std::string>{VEK_SOURCE_DIR "/resources/msgcatalog"};
     std::string file = vekpath::FindIn(dirs, catalog.Std() + ".vekmsg");
-    std::string found;
-    if (!file.empty() && FindText(file, key.Std(), found)) text = found;
+    if (!file.empty()) {
+      std::ifstream in(file, std::ios::binary);
+      std::ostringstream content;
+      content << in.rdbuf();
+      const std::map<std::string, std::string> texts = ParseCatalog(content.str());
+      if (auto it = texts.find(key.Std()); it != texts.end()) text = it->second;
+    }
   }
   return VekUnicodeString(Substitute(text, params, paramCount));
 }
