@@ -8,8 +8,12 @@
 #include "Vek3DBagRep.h"
 #include "VekGraphicAttributeSet.h"
 #include "VekHResult.h"
+#include "VekMathPoint.h"
 
+class Vek3DCylinderGP;
+class VekBaseUnknown;
 class VekRepWeakRef;
+class VekSurfacicRep;
 
 namespace VekSUIRepPattern {
 
@@ -30,6 +34,22 @@ VekGraphicAttributeSet MakeAttributeSet(int r, int g, int b, int a, std::uint32_
 // alpha byte that then reads 255 (a negative alpha ending in 0xFF) becomes 179.
 // Answers 1 when the set was made transparent.
 int ApplyTransparency(VekGraphicAttributeSet& set, int alpha);
+
+// The bounding sphere of a rebuild: centre as floats, that radius, second size 0.
+inline Vek3DBoundingSphere BoundingSphere(const VekMathPoint& centre, double radius) {
+  return Vek3DBoundingSphere(static_cast<float>(centre.GetX()), static_cast<float>(centre.GetY()),
+                             static_cast<float>(centre.GetZ()), static_cast<float>(radius), 0.0f);
+}
+
+// A cylinder primitive from the first point along the axis to the second
+// (computed in doubles, kept as floats), second value 0; null when it cannot
+// be allocated.
+Vek3DCylinderGP* MakeCylinder(const VekMathPoint& first, const VekMathPoint& second, float radius);
+
+// Hands a face primitive of the geometry builder to a surfacic child with a
+// heap copy of the set made for it. A null primitive is skipped, one that is
+// not a face is released.
+void AddFace(VekSurfacicRep& child, VekBaseUnknown* primitive, const VekGraphicAttributeSet& set);
 
 // Drops a child: destroys the rep the weak reference still reaches, releases
 // the weak reference and clears it.

@@ -30,6 +30,7 @@
 #include "VekQoSceneController.h"
 #include "VekSYPWRefMethEventHandler.h"
 #include "VekViewer.h"
+#include "VekVizViewer.h"
 #include "VekXrSimRig.h"
 
 namespace {
@@ -269,6 +270,7 @@ bool VekQoSimHost::Frames(int count, int hertz) {
     _frameRemainder -= ms;
     _app->AdvanceTime(ms);
     _rig->Step(dt);
+    if (VekVizViewer* viewer = VekVizViewer::GetCurrentViewer()) viewer->Render();
     _app->RunIdle();
   }
   char text[128];

@@ -68,15 +68,6 @@ VEKQO_SIM_VERB(Frames, "frames", "frames COUNT HERTZ") {
          host.Frames(count, hertz);
 }
 
-namespace {
-// Three decimals, with no "-0.000".
-std::string Triple(double x, double y, double z) {
-  char text[96];
-  auto r = [](double v) { return std::round(v * 1000.0) / 1000.0 + 0.0; };
-  std::snprintf(text, sizeof text, "(%.3f, %.3f, %.3f)", r(x), r(y), r(z));
-  return text;
-}
-}  // namespace
 
 VEKQO_SIM_VERB(Pose, "pose", "pose head|right|left X Y Z [turn x|y|z DEGREES]") {
   unsigned int id = 0;
@@ -92,8 +83,8 @@ VEKQO_SIM_VERB(Pose, "pose", "pose head|right|left X Y Z [turn x|y|z DEGREES]") 
   }
   VekMathPoint o = VekQoMathServices::Point(world);
   VekMathVector u = VekQoMathServices::AxisU(world);
-  VekQoSimTrace("pose: " + words[1] + " in the world at " + Triple(o.GetX(), o.GetY(), o.GetZ()) + ", first axis " +
-                Triple(u.GetX(), u.GetY(), u.GetZ()));
+  VekQoSimTrace("pose: " + words[1] + " in the world at " + VekQoSimText::Triple(o.GetX(), o.GetY(), o.GetZ()) +
+                ", first axis " + VekQoSimText::Triple(u.GetX(), u.GetY(), u.GetZ()));
   return true;
 }
 

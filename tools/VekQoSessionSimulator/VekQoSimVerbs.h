@@ -3,6 +3,7 @@
 // A verb answers false for a line it cannot take; the host then reports the
 // verb's usage ("expected: USAGE"), or the text the verb put in `error`.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -91,3 +92,14 @@ inline bool Placement(const VekQoSimWords& words, size_t first, VekMathTransform
   return true;
 }
 }  // namespace VekQoSimRead
+
+// Texts shared by the verbs' traces.
+namespace VekQoSimText {
+// "(x, y, z)" to three decimals, with no "-0.000".
+inline std::string Triple(double x, double y, double z) {
+  char text[96];
+  auto r = [](double v) { return std::round(v * 1000.0) / 1000.0 + 0.0; };
+  std::snprintf(text, sizeof text, "(%.3f, %.3f, %.3f)", r(x), r(y), r(z));
+  return text;
+}
+}  // namespace VekQoSimText

@@ -39,6 +39,8 @@ class VekCommand : public VekBaseUnknown {
   void SetName(const VekString& name) { _name = name; }
   int GetChildCount() const { return _children.Size(); }
   VekCommand* GetChild(int index) const { return _children[index]; }  // from 1
+  // Brings the command back to its starting state; the base has none to restore.
+  virtual void Reset();
 
   // Sends `notification` from this command to `destination`, which analyses it
   // (and hands it on to its fathers). The notification is not consumed.

@@ -105,4 +105,6 @@ HRESULT VekCommand::Cancel(VekCommand* from, VekNotification* notification) {
   return VekCommand::Desactivate(from, notification);
 }
 
+void VekCommand::Reset() {}
+
 void VekCommand::RequestDelayedDestruction() { VekApplication::QueueDelayedDestruction(this); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VekMsgCatalog.h"
+#include "VekRscCatalog.h"
 
 namespace fs = std::filesystem;
 
@@ -75,4 +76,22 @@ TEST(MsgCatalog, ProjectCatalogsAreTheDefault) {
   unsetenv("VekMsgCatalogPath");
   EXPECT_EQ(VekMsgCatalog::BuildMessage("VekQoARHeadsetSetupPanel", "SetupPanel", nullptr, 0, "").Std(),
             "AR headset setup");
+}
+
+TEST_F(CatalogFixture, ResourceCatalogsFollowTheSameFileRules) {
+  std::ofstream(root + "/first/Icons.vekrsc") << "Walk.IconName = I_IV_Walk.png\nWith = /P1.png\n";
+  setenv("VekRscCatalogPath", (root + "/missing;" + root + "/first").c_str(), 1);
+  VekString value("untouched");
+  EXPECT_EQ(VekRscCatalog::BuildResource("Icons", "Walk.IconName", value, nullptr, 0, "default"), 1);
+  EXPECT_EQ(value.Std(), "I_IV_Walk.png");
+  const VekString param("Fly");
+  EXPECT_EQ(VekRscCatalog::BuildResource("Icons", "With", value, &param, 1, "default"), 1);
+  EXPECT_EQ(value.Std(), "Fly.png");
+  for (const char* key : {"Missing", ""}) {
+    EXPECT_EQ(VekRscCatalog::BuildResource("Icons", key, value, nullptr, 0, "default"), 0);
+    EXPECT_EQ(value.Std(), "default");
+  }
+  EXPECT_EQ(VekRscCatalog::BuildResource("../Icons", "With", value, nullptr, 0, "d"), 0);
+  EXPECT_EQ(VekRscCatalog::BuildResource("Texts", "Title", value, nullptr, 0, "d"), 0);  // a message catalog is not one
+  unsetenv("VekRscCatalogPath");
 }

@@ -13,6 +13,13 @@ public:
   VekMathPlane() = default;
   VekMathPlane(const VekMathPoint& origin, const VekMathVector& first, const VekMathVector& second)
       : _origin(origin), _first(first), _second(second) {}
+  // The plane through the point with that normal. Its directions are
+  // orthonormal and first x second is the unit normal: the first is the world
+  // axis least along the normal (X before Y before Z on a tie) with its part
+  // along the normal removed, the second is normal x first. So the normal Z
+  // gives I and J, X gives J and K, Y gives I and -K. A normal without
+  // direction keeps the default directions I and J.
+  VekMathPlane(const VekMathPoint& origin, const VekMathVector& normal);
 
   const VekMathPoint& GetOrigin() const { return _origin; }
   const VekMathVector& GetFirstDirection() const { return _first; }

@@ -2,6 +2,7 @@
 // A vector of three doubles. Normalising a vector that has no direction (zero,
 // or not finite) fails and leaves it as it was, so no NaN comes out of it.
 #include "VekHResult.h"
+#include "VekTolerance.h"
 
 class VekMathVector {
 public:
@@ -44,6 +45,13 @@ public:
   // vector is zero.
   double GetAngleTo(const VekMathVector& other) const;
   double GetAngleTo(const VekMathVector& other, const VekMathVector& reference) const;
+  // 1 when the two vectors are square to each other within the tolerance's
+  // angle (|a . b| <= |a| |b| sin(angle)); a vector without direction is
+  // square to every vector.
+  int IsOrthogonal(const VekMathVector& other, const VekTolerance& tolerance = VekGetDefaultTolerance()) const;
+  // 1 when they point the same or opposite ways within the tolerance's angle;
+  // a vector without direction is parallel to every vector.
+  int IsParallel(const VekMathVector& other, const VekTolerance& tolerance = VekGetDefaultTolerance()) const;
 
   double Dot(const VekMathVector& o) const { return _x * o._x + _y * o._y + _z * o._z; }
   VekMathVector Cross(const VekMathVector& o) const {

@@ -2,6 +2,22 @@
 
 #include <cmath>
 
+VekMathPlane::VekMathPlane(const VekMathPoint& origin, const VekMathVector& normal) : _origin(origin) {
+  VekMathVector n = normal;
+  if (n.Normalize() != S_OK) return;
+  const double along[3] = {std::fabs(n.GetX()), std::fabs(n.GetY()), std::fabs(n.GetZ())};
+  int least = 0;
+  for (int i = 1; i < 3; ++i)
+    if (along[i] < along[least]) least = i;
+  double axis[3] = {0.0, 0.0, 0.0};
+  axis[least] = 1.0;
+  VekMathVector first = VekMathVector(axis) - n * n.Dot(VekMathVector(axis));
+  // The least aligned axis is at least 54.7 degrees off the normal, so this never fails.
+  first.Normalize();
+  _first = first;
+  _second = n.Cross(first);
+}
+
 VekMathVector VekMathPlane::GetNormal() const {
   VekMathVector n = _first.Cross(_second);
   // Directions nearly dependent for their lengths give no normal.

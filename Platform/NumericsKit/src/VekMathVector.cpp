@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "VekMathConstants.h"
+
 namespace {
 // The largest magnitude of the three coordinates; scaling by it keeps the sum
 // of squares from overflowing or underflowing.
@@ -37,4 +39,16 @@ double VekMathVector::GetAngleTo(const VekMathVector& other) const {
 double VekMathVector::GetAngleTo(const VekMathVector& other, const VekMathVector& reference) const {
   double angle = GetAngleTo(other);
   return Cross(other).Dot(reference) < 0.0 ? -angle : angle;
+}
+
+int VekMathVector::IsOrthogonal(const VekMathVector& other, const VekTolerance& tolerance) const {
+  VekMathVector a = *this, b = other;
+  if (a.Normalize() != S_OK || b.Normalize() != S_OK) return 1;
+  return std::fabs(a.Dot(b)) <= std::sin(tolerance.EpsForAngleTest()) ? 1 : 0;
+}
+
+int VekMathVector::IsParallel(const VekMathVector& other, const VekTolerance& tolerance) const {
+  const double angle = GetAngleTo(other);
+  const double eps = tolerance.EpsForAngleTest();
+  return (angle < eps || VekPI - angle < eps) ? 1 : 0;
 }

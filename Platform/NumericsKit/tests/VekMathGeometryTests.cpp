@@ -190,3 +190,47 @@ TEST(VekMathPlane, ProjectionAndDistances) {
   EXPECT_NEAR(line.DistanceTo(VekMathPoint(4, 5, 9)), 5.0, kTol);
   EXPECT_NEAR(VekMathLine(VekMathPoint(1, 1, 0), VekMathVector()).DistanceTo(VekMathPoint(4, 5, 0)), 5.0, kTol);
 }
+
+TEST(VekMathVector, IsParallelBothWaysWithinTheAngleTolerance) {
+  const VekMathVector x(1, 0, 0);
+  const struct Row {
+    VekMathVector other;
+    int parallel;
+  } rows[] = {
+      {{3, 0, 0}, 1},
+      {{-2, 0, 0}, 1},          // opposite
+      {{1, 1e-10, 0}, 1},       // within 1e-9 rad
+      {{-1, 1e-10, 0}, 1},
+      {{1, 1e-8, 0}, 0},
+      {{0, 1, 0}, 0},
+      {{0, 0, 0}, 1},           // no direction
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.other.GetX() << " " << row.other.GetY());
+    EXPECT_EQ(x.IsParallel(row.other), row.parallel);
+    EXPECT_EQ(row.other.IsParallel(x), row.parallel);
+  }
+}
+
+TEST(VekMathPlane, FromAPointAndANormal) {
+  const VekMathVector normals[] = {{0, 0, 2}, {0, 1, 0}, {1, 0, 0}, {1, 2, 3}, {-1, -1, 0}};
+  for (const VekMathVector& n : normals) {
+    SCOPED_TRACE(testing::Message() << n.GetX() << " " << n.GetY() << " " << n.GetZ());
+    const VekMathPlane plane(VekMathPoint(1, 2, 3), n);
+    VekMathVector unit = n;
+    unit.Normalize();
+    ExpectNear(VekMathPoint() + plane.GetNormal(), VekMathPoint() + unit);
+    EXPECT_NEAR(plane.GetFirstDirection().Norm(), 1.0, kTol);
+    EXPECT_NEAR(plane.GetSecondDirection().Norm(), 1.0, kTol);
+    EXPECT_NEAR(plane.GetFirstDirection().Dot(plane.GetSecondDirection()), 0.0, kTol);
+    EXPECT_EQ(plane.GetOrigin(), VekMathPoint(1, 2, 3));
+  }
+  // The vertical normal gives the XY directions.
+  const VekMathPlane ground(VekMathPoint(), VekMathVector(0, 0, 1));
+  EXPECT_EQ(ground.GetFirstDirection(), VekMathVector(1, 0, 0));
+  EXPECT_EQ(ground.GetSecondDirection(), VekMathVector(0, 1, 0));
+  // A normal without direction keeps the default directions.
+  const VekMathPlane none{VekMathPoint(), VekMathVector()};
+  EXPECT_EQ(none.GetFirstDirection(), VekMathVector(1, 0, 0));
+  EXPECT_EQ(none.GetSecondDirection(), VekMathVector(0, 1, 0));
+}

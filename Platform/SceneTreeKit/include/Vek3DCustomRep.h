@@ -8,6 +8,8 @@ class Vek3DCustomRep : public Vek3DRep {
   VekDeclareClass;
   // A new rep with one reference; null when it cannot be allocated.
   static Vek3DCustomRep* CreateRep();
+  // How many CreateRep calls made a rep, for the process (so tests can count rebuilds).
+  static int CreatedCount();
   ~Vek3DCustomRep() override = default;
 
   // Takes the primitive's reference over; E_FAIL for null.

@@ -9,6 +9,8 @@ class VekSurfacicRep : public Vek3DRep {
   VekDeclareClass;
   // A new rep with one reference; null when it cannot be allocated.
   static VekSurfacicRep* CreateRep();
+  // How many CreateRep calls made a rep, for the process (so tests can count rebuilds).
+  static int CreatedCount();
   ~VekSurfacicRep() override = default;
 
   // Takes both over, also when refusing: E_FAIL for a null face or set

@@ -91,7 +91,18 @@ void Vek3DBagRep::UnlinkChild(VekRep* child) {
   child->Release();
 }
 
-VekSurfacicRep* VekSurfacicRep::CreateRep() { return new (std::nothrow) VekSurfacicRep(); }
+namespace {
+int g_surfacicCreated = 0;
+int g_customCreated = 0;
+}  // namespace
+
+VekSurfacicRep* VekSurfacicRep::CreateRep() {
+  VekSurfacicRep* rep = new (std::nothrow) VekSurfacicRep();
+  if (rep) ++g_surfacicCreated;
+  return rep;
+}
+
+int VekSurfacicRep::CreatedCount() { return g_surfacicCreated; }
 
 HRESULT VekSurfacicRep::AddFace(Vek3DFaceGP* face, VekGraphicAttributeSet* attributes) {
   if (!face || !attributes) {
@@ -104,7 +115,13 @@ HRESULT VekSurfacicRep::AddFace(Vek3DFaceGP* face, VekGraphicAttributeSet* attri
   return S_OK;
 }
 
-Vek3DCustomRep* Vek3DCustomRep::CreateRep() { return new (std::nothrow) Vek3DCustomRep(); }
+Vek3DCustomRep* Vek3DCustomRep::CreateRep() {
+  Vek3DCustomRep* rep = new (std::nothrow) Vek3DCustomRep();
+  if (rep) ++g_customCreated;
+  return rep;
+}
+
+int Vek3DCustomRep::CreatedCount() { return g_customCreated; }
 
 HRESULT Vek3DCustomRep::AddPrimitive(VekGraphicPrimitive* primitive, const VekGraphicAttributeSet& attributes) {
   if (!primitive) return E_FAIL;

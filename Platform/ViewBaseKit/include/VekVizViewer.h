@@ -3,6 +3,11 @@
 // constructor), its stylus device (none unless set; held with one reference)
 // and picking.
 //
+// Animations handed over with AddAnimation belong to the viewer: each
+// rendered frame (Render, at the virtual clock's time) steps them in the order
+// they were added, and an animation that has ended is deleted. An animation
+// added during a frame is first stepped at the next one.
+//
 // Pick answers configured paths: every path given to AddPickAnswer is
 // appended to the list, in order, while the list holds fewer paths than its
 // maximum pick limit; the arguments of each call are recorded (LastPick).
@@ -11,7 +16,10 @@
 #include "VekPickPathList.h"
 #include "VisStylusDevice.h"
 
+#include <vector>
+
 class VekRepPath;
+class VekVisuAnimationWeakRef;
 
 struct VekVizPickCall {
   int style = -1;
@@ -35,6 +43,20 @@ class VekVizViewer : public VekBaseUnknown {
   VisStylusDevice* GetStylusDevice() const { return _stylus; }
   void SetStylusDevice(VisStylusDevice* stylus);
 
+  // The viz viewer of the current layout's current window; null when there is none.
+  static VekVizViewer* GetCurrentViewer();
+
+  // Takes the animation over (holds its weak reference) and starts its clock.
+  // 0 for a null reference, an animation already deleted or already taken; else 1.
+  int AddAnimation(VekVisuAnimationWeakRef* animation);
+  int AnimationCount() const { return static_cast<int>(_animations.size()); }
+  // One rendered frame: steps the animations.
+  void Render();
+  int RenderCount() const { return _renders; }
+  // A redraw request (what is shown changed); counted.
+  void Draw() { ++_redraws; }
+  int RedrawCount() const { return _redraws; }
+
   // 1 (the stand-in's picks always run).
   int Pick(int style, const float origin[3], const float direction[3], float nearDistance, float farDistance,
            float tolerance1, float tolerance2, VekPickPathList& list, const VekRepPath* repPath, int flag1,
@@ -50,4 +72,7 @@ private:
   VekPickPathList _answers;
   int _picks = 0;
   VekVizPickCall _last;
+  std::vector<VekVisuAnimationWeakRef*> _animations;
+  int _renders = 0;
+  int _redraws = 0;
 };

@@ -1,6 +1,7 @@
 #include "Vek3DViewpoint.h"
 #include "VekGraphicWindow.h"
 #include "VekViewerEvent.h"
+#include "VekVisuAnimation.h"
 #include "VekVizViewer.h"
 #include "VekVueNotification.h"
 #include "VisStylusDeviceEvent.h"
@@ -30,6 +31,57 @@ void Vek3DViewpoint::GetSight(float sight[3]) const {
 
 void Vek3DViewpoint::GetUp(float up[3]) const {
   for (int i = 0; i < 3; ++i) up[i] = _up[i];
+}
+
+HRESULT Vek3DViewpoint::SetProjectionType(int type) {
+  if (type != Perspective && type != Parallel) return E_INVALIDARG;
+  _projection = type;
+  return S_OK;
+}
+
+bool Vek3DViewpoint::Frame(VekMathVector& sight, VekMathVector& right, VekMathVector& up) const {
+  sight = VekMathVector(_sight[0], _sight[1], _sight[2]);
+  right = sight.Cross(VekMathVector(_up[0], _up[1], _up[2]));
+  if (sight.Normalize() != S_OK || right.Normalize() != S_OK) return false;
+  up = right.Cross(sight);
+  return true;
+}
+
+HRESULT Vek3DViewpoint::ComputeScreenPoint(const VekMathPoint& point, const float size[2], float mmPerUnit,
+                                           float screen[2]) const {
+  VekMathVector sight, right, up;
+  if (!Frame(sight, right, up) || !(size[0] > 0.0f) || !(size[1] > 0.0f)) return E_FAIL;
+  const VekMathVector d = point - _origin;
+  double scale;
+  if (_projection == Parallel) {
+    if (!(mmPerUnit > 0.0f)) return E_FAIL;
+    scale = 1.0 / mmPerUnit;
+  } else {
+    const double depth = d.Dot(sight);
+    if (!(depth > 0.0)) return E_FAIL;
+    scale = size[1] / 2.0 / depth;
+  }
+  screen[0] = static_cast<float>(size[0] / 2.0 + d.Dot(right) * scale);
+  screen[1] = static_cast<float>(size[1] / 2.0 + d.Dot(up) * scale);
+  return S_OK;
+}
+
+HRESULT Vek3DViewpoint::ComputeSightLine(const float screen[2], const float size[2], float mmPerUnit,
+                                         VekMathPoint& nearPoint, VekMathPoint& farPoint) const {
+  VekMathVector sight, right, up;
+  if (!Frame(sight, right, up) || !(size[0] > 0.0f) || !(size[1] > 0.0f)) return E_FAIL;
+  const double x = screen[0] - size[0] / 2.0, y = screen[1] - size[1] / 2.0;
+  if (_projection == Parallel) {
+    if (!(mmPerUnit > 0.0f)) return E_FAIL;
+    nearPoint = _origin + right * (x * mmPerUnit) + up * (y * mmPerUnit);
+    farPoint = nearPoint + sight;
+  } else {
+    VekMathVector line = sight + right * (x * 2.0 / size[1]) + up * (y * 2.0 / size[1]);
+    line.Normalize();
+    nearPoint = _origin;
+    farPoint = _origin + line;
+  }
+  return S_OK;
 }
 
 VekGraphicWindow::~VekGraphicWindow() {
@@ -79,6 +131,11 @@ VekVueNotification::~VekVueNotification() {
 VekVizViewer::VekVizViewer() : _main(new Vek3DViewpoint()) {}
 
 VekVizViewer::~VekVizViewer() {
+  // The animations it took over die with it.
+  for (VekVisuAnimationWeakRef* ref : _animations) {
+    delete ref->GetAnimation();
+    ref->Release();
+  }
   _main->Release();
   SetStylusDevice(nullptr);
 }

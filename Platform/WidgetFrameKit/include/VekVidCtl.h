@@ -1,11 +1,10 @@
 #pragma once
-// A 2-D control: a widget of the command tree, introspectable by the style
-// engine, that may carry a custom style (style sheet file, style name and a
+// A 2-D control: a widget that may carry a custom style (style sheet file, style name and a
 // third text, recorded for the style engine).
-#include "VekSYPIntrospectableAdapter.h"
 #include "VekString.h"
+#include "VekVidWidget.h"
 
-class VekVidCtl : public VekSYPIntrospectableAdapter {
+class VekVidCtl : public VekVidWidget {
   VekDeclareClass;
   VekVidCtl();
   VekVidCtl(VekCommand* parent, const VekString& name);

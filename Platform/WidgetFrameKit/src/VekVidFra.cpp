@@ -7,7 +7,7 @@
 #include "VekVidFraDialog.h"
 #include "VekVidFraWindow.h"
 
-VekImplementClass(VekVidCtl, VekSYPIntrospectableAdapter)
+VekImplementClass(VekVidCtl, VekVidWidget)
 VekImplementClass(VekVidFraWindow, VekCommand)
 VekImplementClass(VekVidFraDialog, VekVidFraWindow)
 
@@ -21,7 +21,7 @@ VekSYPEvent* MakeEvent(const char* name, VekMetaClass* sender) {
 // ---- control
 
 VekVidCtl::VekVidCtl() = default;
-VekVidCtl::VekVidCtl(VekCommand* parent, const VekString& name) : VekSYPIntrospectableAdapter(parent, name) {}
+VekVidCtl::VekVidCtl(VekCommand* parent, const VekString& name) : VekVidWidget(parent, name) {}
 VekVidCtl::~VekVidCtl() = default;
 
 void VekVidCtl::SetCustomStyle(const VekString& styleSheet, const VekString& styleName,

@@ -1,7 +1,11 @@
 #include "VekSUIRepPattern.h"
 
+#include <new>
+
+#include "Vek3DCylinderGP.h"
 #include "Vek3DRep.h"
 #include "VekRepWeakRef.h"
+#include "VekSurfacicRep.h"
 
 namespace VekSUIRepPattern {
 
@@ -23,6 +27,24 @@ int ApplyTransparency(VekGraphicAttributeSet& set, int alpha) {
   set.SetFlagWord(set.GetFlagWord() | TransparencyBit);
   if ((set.GetColorWord() & 0xFFu) == 0xFFu) set.SetColorWord((set.GetColorWord() & ~0xFFu) | 179u);
   return 1;
+}
+
+Vek3DCylinderGP* MakeCylinder(const VekMathPoint& first, const VekMathPoint& second, float radius) {
+  const VekMathVector axis = second - first;
+  const float b[3] = {static_cast<float>(first.GetX()), static_cast<float>(first.GetY()),
+                      static_cast<float>(first.GetZ())};
+  const float a[3] = {static_cast<float>(axis.GetX()), static_cast<float>(axis.GetY()),
+                      static_cast<float>(axis.GetZ())};
+  return new (std::nothrow) Vek3DCylinderGP(b, a, radius, 0.0f);
+}
+
+void AddFace(VekSurfacicRep& child, VekBaseUnknown* primitive, const VekGraphicAttributeSet& set) {
+  if (!primitive) return;
+  if (!primitive->IsAKindOf(Vek3DFaceGP::ClassName())) {
+    primitive->Release();
+    return;
+  }
+  child.AddFace(static_cast<Vek3DFaceGP*>(primitive), new (std::nothrow) VekGraphicAttributeSet(set));
 }
 
 void DropChild(VekRepWeakRef*& childRef) {
