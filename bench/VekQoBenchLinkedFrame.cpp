@@ -1,7 +1,7 @@
 // The frame path with the toolkit's own recognizers and a linked session:
-// router dispatch of one button event and of one hand update to N click and
-// pan recognizers (registered with the router on the simulated rig, reading
-// the devices through the session), one scenario step with N components
+// router dispatch of one button event and of one hand update to N click, drag
+// and move-over recognizers (registered with the router on the simulated rig,
+// reading the devices through the session), one scenario step with N components
 // subscribed to the session's scene controller (its render loop, the physics
 // world's tick included), and the whole frame at scale. "frame_share" is the
 // part of a 90 Hz frame (11.1 ms) one operation takes.
@@ -14,7 +14,8 @@
 #include "VekApplication.h"
 #include "VekCommand.h"
 #include "VekIVButtonClickGestureRecognizer.h"
-#include "VekIVSpatialPanGestureRecognizer.h"
+#include "VekIVSpatialDragGestureRecognizer.h"
+#include "VekIVSpatialMoveOverGestureRecognizer.h"
 #include "VekImmersiveNotificationRouter.h"
 #include "VekImmersiveServices.h"
 #include "VekImmersiveSessionController.h"
@@ -38,8 +39,9 @@ public:
 
 // A running session on the simulated rig: scenario active with the toolkit's
 // render loop, session controller holding the rig's device handle, router
-// registered on it; `recognizers` click (on the right trigger) and pan
-// recognizers, half each, and `components` subscribed to the scene controller.
+// registered on it; `recognizers` click, drag and move-over recognizers, a
+// third each, on the right hand and its trigger, and `components` subscribed
+// to the scene controller.
 struct LinkedWorld {
   VekApplication app{"Bench"};
   VekXrSimRig rig;
@@ -58,14 +60,24 @@ struct LinkedWorld {
     VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, rig.Handle());
     VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
     router->Register(IVIDeviceHandle_var(rig.Handle()));
+    const unsigned int hand = VekImmersiveServices::RightHandID();
+    const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+    rig.SetPose(hand, VekMathTransformation());
     for (int i = 0; i < recognizerCount; ++i) {
       VekIVGestureRecognizer* r = nullptr;
-      if (i % 2 == 0) {
+      if (i % 3 == 0) {
         auto* click = new VekIVButtonClickGestureRecognizer(father);
-        click->SetTriggerAtomicID(VekImmersiveServices::RightTriggerButton());
+        click->SetTriggerAtomicID(trigger);
         r = click;
+      } else if (i % 3 == 1) {
+        auto* drag = new VekIVSpatialDragGestureRecognizer(father);
+        drag->SetHandAtomicID(hand);
+        drag->SetTriggerAtomicID(trigger);
+        r = drag;
       } else {
-        r = new VekIVSpatialPanGestureRecognizer(father);
+        auto* over = new VekIVSpatialMoveOverGestureRecognizer(father);
+        over->SetHandAtomicID(hand);
+        r = over;
       }
       router->AddGestureRecognizer(r, 1);
       recognizers.push_back(r);
@@ -99,11 +111,15 @@ struct LinkedWorld {
     for (VekIVGestureRecognizer* r : recognizers) call(r);
   }
   // The baseline of a button event: the session reads a device nobody
-  // listens to (switched to on the first call), whose button changes as the
-  // rig's would, and the recognizers are called directly.
+  // listens to (switched to on the first call, the hand where the rig has
+  // it), whose button changes as the rig's would, and the recognizers are
+  // called directly.
   void BaselineButton(unsigned int button, unsigned int state) {
     if (!quiet) {
       quiet = new IVIDeviceHandle();
+      VekMathTransformation pose;
+      rig.Handle()->GetTrackerLocation(VekImmersiveServices::RightHandID(), pose);
+      quiet->SetTrackerLocation(VekImmersiveServices::RightHandID(), pose);
       VekImmersiveSessionControllerTestPeer::ReleaseDeviceHandle(controller);
       VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, quiet);
     }
