@@ -80,12 +80,16 @@ protected:
   // unchanged state; always S_OK.
   HRESULT SetState(const VekIVGestureRecognizerState& state);
 
+  // The recognizer's own rep displayer, made with the default constructor on
+  // the first call and kept until DestroyRepDisplayer or the destructor.
+  VekIVRepDisplayer* RepDisplayer();
+  void DestroyRepDisplayer();
+
 private:
   VekNotification* NotificationOf(const VekIVGestureRecognizerState& state);
   static VekSYPEvent* EventOf(const VekIVGestureRecognizerState& state);
 
-  // Made by RepDisplayer() and released by DestroyRepDisplayer(), which come
-  // with the rep displayer; null until then.
+  // Owned; null until RepDisplayer() makes it.
   VekIVRepDisplayer* _pRepDisplayer = nullptr;
   unsigned char _active = 0;
   VekIVGestureRecognizerState _state = IVGestureRecognizerStateUnknown;

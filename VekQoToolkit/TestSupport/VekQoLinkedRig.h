@@ -24,16 +24,20 @@ struct VekQoLinkedRig {
   VekImmersiveSessionController* controller = nullptr;
   VekImmersiveNotificationRouter* router = nullptr;
 
-  VekQoLinkedRig() {
+  // Without `withRouter`, the router comes only with LinkRouter().
+  explicit VekQoLinkedRig(bool withRouter = true) {
     rig.ConnectHeadsetAndControllers();
     rig.Scenario()->Activate(viewer);
     controller = VekImmersiveSessionController::GetInstance(1);
     VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, rig.Handle());
+    if (withRouter) LinkRouter();
+  }
+  void LinkRouter() {
     VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
     router->Register(IVIDeviceHandle_var(rig.Handle()));
   }
   ~VekQoLinkedRig() {
-    router->UnRegister();
+    if (router) router->UnRegister();
     VekImmersiveSessionControllerTestPeer::ReleaseDeviceHandle(controller);
     rig.Scenario()->Deactivate();
     app->RunIdle();

@@ -1,11 +1,15 @@
-// The rep verbs: reps of the toolkit made by name and held by the host, and
-// the scene they make, as the scene graph's dump shows it.
+// The rep verbs: reps of the toolkit made by name and kept in the host's rep
+// displayer, shown and hidden by name, and the viewer's scene, as the scene
+// graph's dump shows it.
+#include <cstdio>
 #include <sstream>
 
+#include "Vek3DBagRep.h"
+#include "VekIVRepDisplayer.h"
+#include "VekImmersiveServices.h"
 #include "VekMathAxis.h"
 #include "VekQoSimReps.h"
 #include "VekRep.h"
-#include "VekRepTreeDump.h"
 #include "VekSUI2DRingRep.h"
 #include "VekSUIBoxRep.h"
 #include "VekSUICylinderRep.h"
@@ -13,6 +17,7 @@
 #include "VekSUIElasticRep.h"
 #include "VekSUIPlaneRep.h"
 #include "VekSUISphereRep.h"
+#include "VekVizViewer.h"
 
 std::map<std::string, VekQoSimRepKind>& VekQoSimRepKinds() {
   static std::map<std::string, VekQoSimRepKind> kinds;
@@ -29,23 +34,31 @@ bool VekQoSimRead::PointAndSize(const VekQoSimWords& words, size_t first, VekMat
   return true;
 }
 
-VekQoSimReps::VekQoSimReps(VekQoSimHost&) {}
+VekQoSimReps::VekQoSimReps(VekQoSimHost&) : _displayer(new VekIVRepDisplayer(VekUnicodeString("VekQoSimHost"))) {}
 
-VekQoSimReps::~VekQoSimReps() {
-  for (auto& [name, rep] : _byName) rep->Destroy();
-}
+// The displayer destroys what it keeps; its hand recognizers go on the next idle pass.
+VekQoSimReps::~VekQoSimReps() { _displayer->Release(); }
 
-VekRep* VekQoSimReps::Find(const std::string& name) const {
-  auto it = _byName.find(name);
-  return it == _byName.end() ? nullptr : it->second;
-}
+VekRep* VekQoSimReps::Find(const std::string& name) const { return _displayer->Rep(VekUnicodeString(name)); }
 
-bool VekQoSimReps::Make(const std::string& name, const std::string& kind, const VekQoSimWords& words,
-                        std::string& error) {
-  if (_byName.count(name)) {
-    error = "a rep name not in use, not '" + name + "'";
-    return false;
+namespace {
+const char* PlaceText(VekQoSimReps::Place place) {
+  switch (place) {
+    case VekQoSimReps::Place::World:
+      return "added to the world";
+    case VekQoSimReps::Place::RightHand:
+      return "anchored to the right hand";
+    case VekQoSimReps::Place::LeftHand:
+      return "anchored to the left hand";
+    default:
+      return "added to the local bag";
   }
+}
+}  // namespace
+
+bool VekQoSimReps::Make(const std::string& name, const std::string& kind, const VekQoSimWords& words, Place place,
+                        std::string& error) {
+  const VekUnicodeString key(name);
   auto it = VekQoSimRepKinds().find(kind);
   if (it == VekQoSimRepKinds().end()) {
     error = "a rep kind (";
@@ -53,47 +66,114 @@ bool VekQoSimReps::Make(const std::string& name, const std::string& kind, const 
     error += "), not '" + kind + "'";
     return false;
   }
-  VekRep* rep = it->second.make(words, error);
-  if (!rep) {
-    if (error.empty()) error = "rep NAME " + kind + " " + it->second.usage;
+  VekRep* made = it->second.make(words, error);
+  if (!made) {
+    if (error.empty()) error = "rep NAME " + kind + " " + it->second.usage + " [world|right|left]";
     return false;
   }
-  _byName[name] = rep;
-  VekQoSimTrace("rep " + name + ": " + rep->IsA() + " made");
+  // The displayer keeps bags (as the toolkit's reps are) and takes them over when it adds them.
+  if (!made->IsAKindOf(Vek3DBagRep::ClassName())) {
+    made->Destroy();
+    error = "a kind of rep the displayer can keep, not '" + kind + "'";
+    return false;
+  }
+  Vek3DBagRep* rep = static_cast<Vek3DBagRep*>(made);
+  HRESULT added = E_FAIL;
+  switch (place) {
+    case Place::Local:
+      added = _displayer->AddRep(key, rep);
+      break;
+    case Place::World:
+      added = _displayer->AddRepToWorld(key, rep);
+      break;
+    case Place::RightHand:
+      added = _displayer->AnchorToTracker(key, VekImmersiveServices::RightHandID(), rep);
+      break;
+    case Place::LeftHand:
+      added = _displayer->AnchorToTracker(key, VekImmersiveServices::LeftHandID(), rep);
+      break;
+  }
+  if (added != S_OK) {
+    rep->Destroy();
+    error = "a rep name not in use and not one of the displayer's own keys, not '" + name + "'";
+    return false;
+  }
+  VekQoSimTrace("rep " + name + ": " + rep->IsA() + " " + PlaceText(place));
   return true;
 }
 
 bool VekQoSimReps::Off(const std::string& name, std::string& error) {
-  auto it = _byName.find(name);
-  if (it == _byName.end()) {
+  if (_displayer->RemoveAndDestroyRep(VekUnicodeString(name)) != S_OK) {
     error = "the name of a rep, not '" + name + "'";
     return false;
   }
-  // Held by the host alone, the rep is freed here.
-  it->second->Destroy();
-  _byName.erase(it);
   VekQoSimTrace("rep " + name + ": destroyed");
   return true;
 }
 
+bool VekQoSimReps::Show(const std::string& name, bool shown, std::string& error) {
+  if (_displayer->SetRepVisibility(VekUnicodeString(name), shown ? 1 : 0) != S_OK) {
+    error = "the name of a rep, not '" + name + "'";
+    return false;
+  }
+  VekQoSimTrace("rep " + name + (shown ? ": shown" : ": hidden"));
+  return true;
+}
+
 void VekQoSimReps::TraceScene() const {
-  VekQoSimTrace(_byName.empty() ? "scene: no reps" : "scene:");
-  for (const auto& [name, rep] : _byName) {
-    std::istringstream dump(VekDumpRepTree(rep));
-    std::string line;
-    bool first = true;
-    while (std::getline(dump, line)) {
-      VekQoSimTrace((first ? "  " + name + ": " : "    ") + line);
-      first = false;
-    }
+  VekVizViewer* viewer = VekImmersiveServices::GetCurrentVizViewer();
+  const std::string dump = viewer ? viewer->DumpScene() : std::string();
+  VekQoSimTrace(dump.empty() ? "scene: nothing shown" : "scene:");
+  std::istringstream lines(dump);
+  std::string line;
+  while (std::getline(lines, line)) VekQoSimTrace("  " + line);
+}
+
+void VekQoSimReps::AfterLine() {
+  for (unsigned int hand : {VekImmersiveServices::RightHandID(), VekImmersiveServices::LeftHandID()}) {
+    VekUnicodeString key;
+    key.BuildFromNum(hand, "%u");
+    Vek3DBagRep* bag = _displayer->Rep(key);
+    if (!bag || !bag->GetMatrix()) continue;
+    float m[16];
+    bag->GetMatrix()->GetMatrix(m);
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.3f %.3f %.3f)", m[12], m[13], m[14]);
+    std::string& last = _handBags[hand];
+    if (last == text) continue;
+    last = text;
+    VekQoSimTrace(std::string("rep displayer: the ") + (hand == VekImmersiveServices::RightHandID() ? "right" : "left") +
+                  " hand's bag moved to " + text);
   }
 }
 
-VEKQO_SIM_VERB(Rep, "rep", "rep NAME KIND [WORDS] | rep NAME off") {
+namespace {
+// The optional last word of a rep line.
+bool PlaceWord(const std::string& word, VekQoSimReps::Place& place) {
+  if (word == "world") place = VekQoSimReps::Place::World;
+  else if (word == "right") place = VekQoSimReps::Place::RightHand;
+  else if (word == "left") place = VekQoSimReps::Place::LeftHand;
+  else return false;
+  return true;
+}
+}  // namespace
+
+VEKQO_SIM_VERB(Rep, "rep", "rep NAME KIND [WORDS] [world|right|left] | rep NAME off") {
   if (words.size() < 3) return false;
   auto& reps = host.Get<VekQoSimReps>();
   if (words[2] == "off") return words.size() == 3 && reps.Off(words[1], error);
-  return reps.Make(words[1], words[2], VekQoSimWords(words.begin() + 3, words.end()), error);
+  VekQoSimWords rest(words.begin() + 3, words.end());
+  VekQoSimReps::Place place = VekQoSimReps::Place::Local;
+  if (!rest.empty() && PlaceWord(rest.back(), place)) rest.pop_back();
+  return reps.Make(words[1], words[2], rest, place, error);
+}
+
+VEKQO_SIM_VERB(Hide, "hide", "hide NAME") {
+  return words.size() == 2 && host.Get<VekQoSimReps>().Show(words[1], false, error);
+}
+
+VEKQO_SIM_VERB(Show, "show", "show NAME") {
+  return words.size() == 2 && host.Get<VekQoSimReps>().Show(words[1], true, error);
 }
 
 VEKQO_SIM_VERB(Scene, "scene", "scene") {
@@ -105,70 +185,47 @@ VEKQO_SIM_VERB(Scene, "scene", "scene") {
 // The solid and flat kinds, each around the point (X, Y, Z) with one size.
 namespace {
 
-const char* const kPointAndSize = "X Y Z SIZE";
+template <VekRep* (*Make)(const VekMathPoint& p, double size)>
+VekRep* AtPointWithSize(const VekQoSimWords& words, std::string&) {
+  VekMathPoint p;
+  double size;
+  return VekQoSimRead::PointAndSize(words, 0, p, size) ? Make(p, size) : nullptr;
+}
 
 // The cube of side SIZE about the point.
-VekRep* MakeBox(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
-  return new VekSUIBoxRep(VekQoBox(p, size / 2.0));
-}
+VekRep* Box(const VekMathPoint& p, double size) { return new VekSUIBoxRep(VekQoBox(p, size / 2.0)); }
 
-VekRep* MakeSphere(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
-  return new VekSUISphereRep(p, static_cast<float>(size));
-}
+VekRep* Sphere(const VekMathPoint& p, double size) { return new VekSUISphereRep(p, static_cast<float>(size)); }
 
 // Up the Y axis from the point, SIZE long, a tenth of it in radius.
-VekRep* MakeCylinder(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
-  const float radius = static_cast<float>(size / 10.0);
-  return new VekSUICylinderRep(p, p + VekMathVector(0, size, 0), radius);
+VekRep* Cylinder(const VekMathPoint& p, double size) {
+  return new VekSUICylinderRep(p, p + VekMathVector(0, size, 0), static_cast<float>(size / 10.0));
 }
 
 // Along the X axis from the point, SIZE long, with the band's own radii.
-VekRep* MakeElastic(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
-  return new VekSUIElasticRep(p, p + VekMathVector(size, 0, 0));
-}
+VekRep* Elastic(const VekMathPoint& p, double size) { return new VekSUIElasticRep(p, p + VekMathVector(size, 0, 0)); }
 
 // Facing +Z, radius SIZE.
-VekRep* MakeDisk(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
-  return new VekSUIDiskRep(p, VekMathVector(0, 0, 1), size);
-}
+VekRep* Disk(const VekMathPoint& p, double size) { return new VekSUIDiskRep(p, VekMathVector(0, 0, 1), size); }
 
 // Facing +Z, from half SIZE out to SIZE.
-VekRep* MakeRing(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
+VekRep* Ring(const VekMathPoint& p, double size) {
   return new VekSUI2DRingRep(p, VekMathVector(0, 0, 1), size / 2.0, size);
 }
 
 // On the world's directions, SIZE by SIZE.
-VekRep* MakePlane(const VekQoSimWords& words, std::string&) {
-  VekMathPoint p;
-  double size;
-  if (!VekQoSimRead::PointAndSize(words, 0, p, size)) return nullptr;
+VekRep* Plane(const VekMathPoint& p, double size) {
   const float dim = static_cast<float>(size);
   return new VekSUIPlaneRep(VekMathAxis(p, VekMathVector(1, 0, 0), VekMathVector(0, 1, 0), VekMathVector(0, 0, 1)),
                             dim, dim);
 }
 
+const char* const kPointAndSize = "X Y Z SIZE";
 const VekQoSimRepKindRegistration kinds[] = {
-    {"box", kPointAndSize, &MakeBox},           {"cylinder", kPointAndSize, &MakeCylinder}, {"disk", kPointAndSize, &MakeDisk},
-    {"elastic", kPointAndSize, &MakeElastic},   {"plane", kPointAndSize, &MakePlane},
-    {"ring", kPointAndSize, &MakeRing},         {"sphere", kPointAndSize, &MakeSphere},
+    {"box", kPointAndSize, &AtPointWithSize<Box>},         {"cylinder", kPointAndSize, &AtPointWithSize<Cylinder>},
+    {"disk", kPointAndSize, &AtPointWithSize<Disk>},       {"elastic", kPointAndSize, &AtPointWithSize<Elastic>},
+    {"plane", kPointAndSize, &AtPointWithSize<Plane>},     {"ring", kPointAndSize, &AtPointWithSize<Ring>},
+    {"sphere", kPointAndSize, &AtPointWithSize<Sphere>},
 };
 
 }  // namespace

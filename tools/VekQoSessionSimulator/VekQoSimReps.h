@@ -1,6 +1,7 @@
 #pragma once
 // The host's reps, shared by the verbs that show things: reps made by script
-// name, held by the host, destroyed by name or when the host goes.
+// name and kept by the host's rep displayer, in its local bag, in the world or
+// anchored to a hand, destroyed by name or when the host goes.
 //
 // Rep kinds are registered like verbs, each by a static
 // VekQoSimRepKindRegistration in the file that knows the kind, so that a
@@ -10,6 +11,7 @@
 
 #include "VekQoSimVerbs.h"
 
+class VekIVRepDisplayer;
 class VekRep;
 
 // Makes a rep of one kind from the words after the kind; null (with `error`
@@ -37,19 +39,31 @@ bool PointAndSize(const VekQoSimWords& words, size_t first, VekMathPoint& point,
 
 class VekQoSimReps : public VekQoSimHost::Extension {
 public:
+  // Where a rep is put: the displayer's local bag, the world bag, or the bag
+  // of a hand, which follows that hand.
+  enum class Place { Local, World, RightHand, LeftHand };
+
   explicit VekQoSimReps(VekQoSimHost& host);
   ~VekQoSimReps() override;
 
   // The rep the script named so (no reference added); null when none.
   VekRep* Find(const std::string& name) const;
-  // Makes the named rep of `kind` from the words after the kind; false with
-  // `error` for a name in use, an unknown kind or words that do not fit.
-  bool Make(const std::string& name, const std::string& kind, const VekQoSimWords& words, std::string& error);
+  // Makes the named rep of `kind` from the words after the kind and puts it
+  // in its place; false with `error` for a name in use (or one of the
+  // displayer's own keys), an unknown kind or words that do not fit.
+  bool Make(const std::string& name, const std::string& kind, const VekQoSimWords& words, Place place,
+            std::string& error);
   // Destroys the named rep; false with `error` for an unknown name.
   bool Off(const std::string& name, std::string& error);
-  // Traces each rep's tree, in name order.
+  // Shows or hides the named rep; false with `error` for an unknown name.
+  bool Show(const std::string& name, bool shown, std::string& error);
+  // Traces the viewer's scene, as the scene graph's dump shows it.
   void TraceScene() const;
+  // Traces the hands' bags that moved.
+  void AfterLine() override;
 
 private:
-  std::map<std::string, VekRep*> _byName;
+  VekIVRepDisplayer* _displayer = nullptr;
+  // Where each hand's bag stood at the last line (its matrix rows, flat).
+  std::map<unsigned int, std::string> _handBags;
 };

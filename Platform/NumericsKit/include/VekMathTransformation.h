@@ -25,6 +25,12 @@ public:
 
   void GetCoef(double coef[12]) const;
   void SetCoef(const double coef[12]);
+  // The same twelve values as four rows of four (each of GetCoef's triples
+  // followed by 0, the last by 1), the layout of the scene graph's 4x4 matrix.
+  // E_FAIL, nothing written, unless count is 16; SetCoefficients ignores the
+  // fourth value of each row.
+  HRESULT GetCoefficients(double* values, int count) const;
+  HRESULT SetCoefficients(const double* values, int count);
   // The translation part.
   VekMathVector GetVector() const { return VekMathVector(_t[0], _t[1], _t[2]); }
   void SetVector(const VekMathVector& v) { v.GetCoord(_t); }

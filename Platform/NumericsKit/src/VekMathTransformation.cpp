@@ -193,3 +193,23 @@ bool operator==(const VekMathTransformation& a, const VekMathTransformation& b) 
   }
   return true;
 }
+
+HRESULT VekMathTransformation::GetCoefficients(double* values, int count) const {
+  if (!values || count != 16) return E_FAIL;
+  double coef[12];
+  GetCoef(coef);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 3; ++column) values[4 * row + column] = coef[3 * row + column];
+    values[4 * row + 3] = row == 3 ? 1.0 : 0.0;
+  }
+  return S_OK;
+}
+
+HRESULT VekMathTransformation::SetCoefficients(const double* values, int count) {
+  if (!values || count != 16) return E_FAIL;
+  double coef[12];
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 3; ++column) coef[3 * row + column] = values[4 * row + column];
+  SetCoef(coef);
+  return S_OK;
+}

@@ -191,6 +191,50 @@ TEST(VekMathPlane, ProjectionAndDistances) {
   EXPECT_NEAR(VekMathLine(VekMathPoint(1, 1, 0), VekMathVector()).DistanceTo(VekMathPoint(4, 5, 0)), 5.0, kTol);
 }
 
+TEST(VekMathPlane, FromANormalHasOrthonormalDirections) {
+  struct Case {
+    VekMathVector normal, first, second;
+  };
+  const double r = 1 / std::sqrt(2.0);
+  const Case cases[] = {
+      {{0, 0, 3}, {1, 0, 0}, {0, 1, 0}},       // the default plane
+      {{2, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+      {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},      // the second is normal x first
+      {{1, 1, 0}, {0, 0, 1}, {r, -r, 0}},      // Z is the axis least along the normal
+  };
+  for (const Case& c : cases) {
+    VekMathPlane plane(VekMathPoint(1, 2, 3), c.normal);
+    EXPECT_EQ(plane.GetOrigin(), VekMathPoint(1, 2, 3));
+    ExpectNear(plane.GetFirstDirection(), c.first);
+    ExpectNear(plane.GetSecondDirection(), c.second);
+    VekMathVector n = c.normal;
+    n.Normalize();
+    ExpectNear(plane.GetNormal(), n);
+  }
+  // Any normal: two unit directions square to it and to each other.
+  const VekMathVector odd(0.3, -2.0, 0.7);
+  VekMathPlane plane(VekMathPoint(), odd);
+  EXPECT_NEAR(plane.GetFirstDirection().Norm(), 1.0, kTol);
+  EXPECT_NEAR(plane.GetSecondDirection().Norm(), 1.0, kTol);
+  EXPECT_NEAR(plane.GetFirstDirection().Dot(odd), 0.0, kTol);
+  EXPECT_NEAR(plane.GetSecondDirection().Dot(odd), 0.0, kTol);
+  EXPECT_NEAR(plane.GetFirstDirection().Dot(plane.GetSecondDirection()), 0.0, kTol);
+  // A normal without direction keeps the default directions.
+  EXPECT_EQ(VekMathPlane(VekMathPoint(), VekMathVector()), VekMathPlane());
+}
+
+TEST(VekMathVector, OrthogonalWithinTheAngleTolerance) {
+  const VekMathVector x(5, 0, 0);
+  EXPECT_EQ(x.IsOrthogonal(VekMathVector(0, 3, 4)), 1);
+  EXPECT_EQ(x.IsOrthogonal(VekMathVector(1e-10, 1, 0)), 1);  // 1e-10 rad off: within 1e-9
+  EXPECT_EQ(x.IsOrthogonal(VekMathVector(1e-8, 1, 0)), 0);
+  EXPECT_EQ(x.IsOrthogonal(VekMathVector(1, 1, 0)), 0);
+  EXPECT_EQ(x.IsOrthogonal(VekMathVector(0.01, 1, 0), VekTolerance(1e-6, 0.1)), 1);
+  // No direction: square to everything.
+  EXPECT_EQ(VekMathVector().IsOrthogonal(x), 1);
+  EXPECT_EQ(x.IsOrthogonal(VekMathVector(std::numeric_limits<double>::infinity(), 0, 0)), 1);
+}
+
 TEST(VekMathVector, IsParallelBothWaysWithinTheAngleTolerance) {
   const VekMathVector x(1, 0, 0);
   const struct Row {

@@ -156,3 +156,21 @@ TEST(VekMathTransformation, AxisConversionsGoBetweenWorldAndAxisCoordinates) {
   EXPECT_EQ(t, VekMathTransformation());
   EXPECT_TRUE(AllFinite(t));
 }
+
+// Sixteen values: the twelve coefficients as four rows, each closed by 0 (the last by 1).
+TEST(VekMathTransformation, SixteenCoefficientsRoundTrip) {
+  VekMathTransformation t;
+  const double coef[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  t.SetCoef(coef);
+  double values[16];
+  ASSERT_EQ(t.GetCoefficients(values, 16), S_OK);
+  const double expected[16] = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 10, 11, 12, 1};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(values[i], expected[i]) << i;
+  EXPECT_EQ(t.GetCoefficients(values, 12), E_FAIL);
+  VekMathTransformation back;
+  EXPECT_EQ(back.SetCoefficients(values, 15), E_FAIL);
+  ASSERT_EQ(back.SetCoefficients(values, 16), S_OK);
+  double again[12];
+  back.GetCoef(again);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(again[i], coef[i]) << i;
+}

@@ -5,10 +5,12 @@
 #include "VekGraphicAttributeSet.h"
 #include "VekRep.h"
 
+class VekMaterialApplication;
+
 class Vek3DRep : public VekRep {
   VekDeclareClass;
   Vek3DRep() = default;
-  ~Vek3DRep() override = default;
+  ~Vek3DRep() override;
 
   // The rep keeps a copy of the sphere; a new rep has the empty default sphere.
   void SetBoundingElement(const Vek3DBoundingSphere& sphere) { _bounding = sphere; }
@@ -29,10 +31,16 @@ class Vek3DRep : public VekRep {
   void SetGraphicAttributeSet(const VekGraphicAttributeSet& set) { _attributes = set; }
   const VekGraphicAttributeSet& GetGraphicAttributeSet() const { return _attributes; }
 
+  // How a material is applied to the rep (borrowed; null until one is set,
+  // then held with one reference).
+  VekMaterialApplication* GetMaterialApplication() const { return _material; }
+  void SetMaterialApplication(VekMaterialApplication* application);
+
 private:
   Vek3DBoundingSphere _bounding;
   VekGraphicAttributeSet _attributes;
   int _transparentMode = 0;
   int _transparentModeCalls = 0;
   int _inheritanceMode = 0;
+  VekMaterialApplication* _material = nullptr;
 };

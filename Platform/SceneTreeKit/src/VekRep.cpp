@@ -8,6 +8,7 @@
 #include "Vek3DCustomRep.h"
 #include "Vek3DFinalBagRep.h"
 #include "Vek3DRep.h"
+#include "VekMaterialApplication.h"
 #include "VekRepWeakRef.h"
 #include "VekSurfacicRep.h"
 
@@ -20,6 +21,14 @@ VekImplementClass(Vek3DCustomRep, Vek3DRep)
 VekImplementClass(VekRepWeakRef, VekBaseUnknown)
 
 VekRep::~VekRep() { ForgetWeakRef(); }
+
+Vek3DRep::~Vek3DRep() { SetMaterialApplication(nullptr); }
+
+void Vek3DRep::SetMaterialApplication(VekMaterialApplication* application) {
+  if (application) application->AddRef();
+  if (_material) _material->Release();
+  _material = application;
+}
 
 void VekRep::ForgetWeakRef() {
   if (!_weakRef) return;

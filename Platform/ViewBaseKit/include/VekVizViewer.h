@@ -13,11 +13,15 @@
 // maximum pick limit; the arguments of each call are recorded (LastPick).
 #include "Vek3DViewpoint.h"
 #include "VekBaseUnknown.h"
+#include "VekListPtr.h"
 #include "VekPickPathList.h"
+#include "VekSupport.h"
 #include "VisStylusDevice.h"
 
+#include <string>
 #include <vector>
 
+class VekRep;
 class VekRepPath;
 class VekVisuAnimationWeakRef;
 
@@ -66,7 +70,21 @@ class VekVizViewer : public VekBaseUnknown {
   int PickCount() const { return _picks; }
   const VekVizPickCall& LastPick() const { return _last; }
 
+  // The scene shown: the reps attached to the viewer, in the order attached,
+  // each held with one reference while attached. AttachRep answers 0 for null
+  // or a rep already attached, DetachRep 0 when it is not attached; else 1.
+  int AttachRep(VekRep* rep);
+  int DetachRep(VekRep* rep);
+  const VekListPtr<VekRep>& GetScene() const { return _scene; }
+  // The tree dump (VekDumpRepTree) of every attached rep, one after the other.
+  std::string DumpScene() const;
+
+  // What the viewer draws on: 1280 x 720, with its window.
+  const VekSupport& GetSupport() const { return _support; }
+
 private:
+  VekListPtr<VekRep> _scene;
+  VekSupport _support{1280, 720, 1};
   Vek3DViewpoint* _main;
   VisStylusDevice* _stylus = nullptr;
   VekPickPathList _answers;

@@ -1,5 +1,7 @@
 #include "Vek3DViewpoint.h"
 #include "VekGraphicWindow.h"
+#include "VekRep.h"
+#include "VekRepTreeDump.h"
 #include "VekViewerEvent.h"
 #include "VekVisuAnimation.h"
 #include "VekVizViewer.h"
@@ -131,6 +133,7 @@ VekVueNotification::~VekVueNotification() {
 VekVizViewer::VekVizViewer() : _main(new Vek3DViewpoint()) {}
 
 VekVizViewer::~VekVizViewer() {
+  while (_scene.Size() > 0) DetachRep(_scene[_scene.Size()]);
   // The animations it took over die with it.
   for (VekVisuAnimationWeakRef* ref : _animations) {
     delete ref->GetAnimation();
@@ -138,6 +141,25 @@ VekVizViewer::~VekVizViewer() {
   }
   _main->Release();
   SetStylusDevice(nullptr);
+}
+
+int VekVizViewer::AttachRep(VekRep* rep) {
+  if (!rep || _scene.Locate(rep)) return 0;
+  rep->AddRef();
+  _scene.Append(rep);
+  return 1;
+}
+
+int VekVizViewer::DetachRep(VekRep* rep) {
+  if (!rep || !_scene.RemoveValue(rep)) return 0;
+  rep->Release();
+  return 1;
+}
+
+std::string VekVizViewer::DumpScene() const {
+  std::string out;
+  for (int i = 1; i <= _scene.Size(); ++i) out += VekDumpRepTree(_scene[i]);
+  return out;
 }
 
 void VekVizViewer::SetStylusDevice(VisStylusDevice* stylus) {

@@ -1,6 +1,7 @@
 #include "VekIVGestureRecognizer.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "IVGestureBeganNotification.h"
@@ -10,6 +11,7 @@
 #include "IVGesturePossibleNotification.h"
 #include "IVGestureRecognizedNotification.h"
 #include "VekCheck.h"
+#include "VekIVRepDisplayer.h"
 #include "VekImmersiveNotificationRouter.h"
 #include "VekQoClassMacros.h"
 #include "VekQoGestureRecognizerEventArgs.h"
@@ -61,7 +63,7 @@ VekIVGestureRecognizer::VekIVGestureRecognizer(VekCommand* father, const VekStri
     : VekQoCmd(father, name), _name(name) {}
 
 VekIVGestureRecognizer::~VekIVGestureRecognizer() {
-  _pRepDisplayer = nullptr;
+  DestroyRepDisplayer();
   ReleaseAndClear(_pPossibleNotification);
   ReleaseAndClear(_pBeganNotification);
   ReleaseAndClear(_pChangedNotification);
@@ -221,4 +223,14 @@ void VekIVGestureRecognizer::DispatchGestureEvent(VekSYPEvent* event) {
   pEventArgs->SetGestureName(_name);
   if (Dispatch(pEventArgs) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
   pEventArgs->Release();
+}
+
+VekIVRepDisplayer* VekIVGestureRecognizer::RepDisplayer() {
+  if (!_pRepDisplayer) _pRepDisplayer = new (std::nothrow) VekIVRepDisplayer();
+  return _pRepDisplayer;
+}
+
+void VekIVGestureRecognizer::DestroyRepDisplayer() {
+  if (_pRepDisplayer) _pRepDisplayer->Release();
+  _pRepDisplayer = nullptr;
 }

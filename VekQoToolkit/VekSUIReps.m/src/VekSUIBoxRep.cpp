@@ -23,8 +23,7 @@ HRESULT VekSUIBoxRep::SetColor(int r, int g, int b, int a, unsigned char update)
 }
 
 HRESULT VekSUIBoxRep::SetData(const VekQoBox& box, unsigned char update) {
-  _box = box;
-  return update ? Create() : S_OK;
+  return Store(_box, box, update, [this] { return Create(); });
 }
 
 HRESULT VekSUIBoxRep::Create() {

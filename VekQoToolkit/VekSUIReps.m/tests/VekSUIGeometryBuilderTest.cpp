@@ -175,6 +175,16 @@ TEST_F(ViewerFixture, RibbonJoins) {
   B::CreateScreenRibbon(corner.list, cases[1].points, 3, &w);
   const VekMathVector across = VertexOf(*corner[1], 2) - VertexOf(*corner[1], 3);
   EXPECT_NEAR(std::fabs(across.GetX()), std::fabs(across.GetY()), 1e-5);
+  // Turning right, the bisector points to the other side: it is flipped so that
+  // the even vertices stay on the side the band started on (no twist).
+  for (float turn : {10.0f, -10.0f}) {
+    const float bend[] = {0, 0, 0, 10, 0, 0, 20, turn, 0};
+    Faces ribbon;
+    B::CreateScreenRibbon(ribbon.list, bend, 3, &w);
+    const VekMathVector side = VertexOf(*ribbon[1], 2) - VekMathPoint(10, 0, 0);
+    EXPECT_GT(side.GetY(), 0.0) << turn;
+    EXPECT_GT(VertexOf(*ribbon[1], 4).GetY(), turn) << turn;
+  }
 }
 
 TEST_F(ViewerFixture, PerspectiveRibbonNormalsPointAtTheEye) {

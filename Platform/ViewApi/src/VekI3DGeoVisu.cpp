@@ -1,0 +1,5 @@
+#include "VekI3DGeoVisu.h"
+
+const IID IID_VekI3DGeoVisu = {0x5A1B0101, 0x7E11, 0x4C01, {0x9A, 0x01, 0x56, 0x69, 0x65, 0x77, 0x41, 0x01}};
+
+VekImplementInterface(VekI3DGeoVisu, VekBaseUnknown, IID_VekI3DGeoVisu)
