@@ -120,8 +120,10 @@ void BM_RouterHandPoseQueued(benchmark::State& state) { RouterHandPose(state, tr
 BENCHMARK(BM_RouterHandPose)->RangeMultiplier(10)->Range(1, 1000)->Complexity(benchmark::oN);
 BENCHMARK(BM_RouterHandPoseQueued)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
 
-// A scene controller with `n` components on one step.
+// A scene controller with `n` components on one step. Components die on an
+// idle pass after their last Release.
 struct Scene {
+  VekApplication app{"BenchScene"};
   VekQoSceneController* scene = new VekQoSceneController(VekUnicodeString("Bench"));
   std::vector<VekQoManipulatorComponent*> components;
   explicit Scene(int n) {
@@ -134,6 +136,7 @@ struct Scene {
     for (VekQoManipulatorComponent* c : components)
       if (c) c->Release();
     scene->Release();
+    app.RunIdle();
   }
   void Frame() { scene->ProcessAnimationStep(1.0 / 90); }
 };
@@ -163,14 +166,17 @@ void BM_SceneFrameAfterDeaths(benchmark::State& state) {
           s.components[i]->Release();
           s.components[i] = nullptr;
         }
+        s.app.RunIdle();
         return VekQoBenchTime([&] { s.Frame(); });
       },
       [&] {
+        VekApplication app("BenchBaseline");
         std::vector<VekQoManipulatorComponent*> v;
         for (int i = 0; i < n; ++i) v.push_back(new CountingComponent);
         std::vector<VekSysWeakRef*> refs;
         for (VekQoManipulatorComponent* c : v) refs.push_back(c->GetComponentWeakRef());
         for (std::size_t i = 0; i < v.size(); i += 2) v[i]->Release();
+        app.RunIdle();
         double ns = VekQoBenchTime([&] {
           std::erase_if(refs, [](VekSysWeakRef* r) {
             if (r->GetComponent()) return false;
@@ -182,6 +188,7 @@ void BM_SceneFrameAfterDeaths(benchmark::State& state) {
         });
         for (VekSysWeakRef* r : refs) r->Release();
         for (std::size_t i = 1; i < v.size(); i += 2) v[i]->Release();
+        app.RunIdle();
         return ns;
       });
 }

@@ -11,7 +11,9 @@
 #include "VekMathPoint.h"
 
 class Vek3DCylinderGP;
+class Vek3DRep;
 class VekBaseUnknown;
+class VekGraphicMaterial;
 class VekRepWeakRef;
 class VekSurfacicRep;
 
@@ -50,6 +52,10 @@ Vek3DCylinderGP* MakeCylinder(const VekMathPoint& first, const VekMathPoint& sec
 // heap copy of the set made for it. A null primitive is skipped, one that is
 // not a face is released.
 void AddFace(VekSurfacicRep& child, VekBaseUnknown* primitive, const VekGraphicAttributeSet& set);
+
+// Makes the material the rep's graphic material, through a material
+// application with that inheritance value.
+void SetMaterial(Vek3DRep& rep, VekGraphicMaterial* material, int inheritance);
 
 // Drops a child: destroys the rep the weak reference still reaches, releases
 // the weak reference and clears it.

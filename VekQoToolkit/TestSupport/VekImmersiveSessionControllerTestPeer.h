@@ -24,5 +24,8 @@ public:
   }
   static VekQoDictionary* Options(VekImmersiveSessionController* c) { return c->GetSessionOptions(); }
   static VekQoSession* Session(VekImmersiveSessionController* c) { return c->Session(); }
+  // Puts a UI controller of the test's in place (the controller owns it);
+  // null takes it out again, leaving it to the test.
+  static void SetUIController(VekImmersiveSessionController* c, VekIVUIController* ui) { c->_pUIController = ui; }
   static HRESULT DestroySceneController(VekImmersiveSessionController* c) { return c->DestroySceneController(); }
 };

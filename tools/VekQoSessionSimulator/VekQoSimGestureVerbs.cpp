@@ -1,4 +1,4 @@
-// The gesture verbs: recognizers made by name, fathered by a host command
+// The gesture verbs: recognizers made by name, fathered by the host command
 // that traces the notifications they send it.
 #include <cstdio>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "VekIVSpatialPinchGestureRecognizer.h"
 #include "VekIVSpatialRotateGestureRecognizer.h"
 #include "VekImmersiveNotificationRouter.h"
+#include "VekQoSimGestureFather.h"
 #include "VekQoSimGestures.h"
 
 std::map<std::string, VekQoSimGestureKind>& VekQoSimGestureKinds() {
@@ -79,27 +80,21 @@ std::string Detail(VekCommand* sender, const std::string& state) {
 
 }  // namespace
 
-class VekQoSimGestures::HostCommand : public VekCommand {
-public:
-  explicit HostCommand(VekQoSimGestures* owner) : VekCommand(nullptr, "VekQoSimGestureFather"), _owner(owner) {
-    AddAnalyseNotificationCB(nullptr, "VekNotification", static_cast<VekCommandMethod>(&HostCommand::OnNotification),
-                             nullptr);
-  }
-  void OnNotification(VekCommand* sender, VekNotification* notification, VekCommandClientData) {
-    _owner->Received(sender, notification);
-  }
-
-private:
-  VekQoSimGestures* _owner;
-};
-
-VekQoSimGestures::VekQoSimGestures(VekQoSimHost&) : _father(new HostCommand(this)) {}
+VekQoSimGestures::VekQoSimGestures(VekQoSimHost&) : _father(new VekQoSimGestureFather(this)) {}
 
 VekQoSimGestures::~VekQoSimGestures() {
-  // The router destroys the recognizers on its next idle pass.
+  // The router destroys the recognizers on its next idle pass, and the
+  // application the host command, with its families.
   for (auto& [name, recognizer] : _byName) recognizer->Release();
+  _father->Forget();
   _father->Release();
 }
+
+bool VekQoSimGestures::Family(const std::string& family, bool off, std::string& error) {
+  return _father->Family(family, off, error);
+}
+
+void VekQoSimGestures::AfterLine() { _father->ReportRemovals(); }
 
 VekCommand* VekQoSimGestures::Father() const { return _father; }
 
@@ -158,11 +153,17 @@ bool VekQoSimGestures::Off(const std::string& name, std::string& error) {
   return true;
 }
 
+std::string VekQoSimGestures::Detail(VekCommand* recognizer, VekNotification* notification) {
+  return ::Detail(recognizer, StateOf(notification));
+}
+
 void VekQoSimGestures::Received(VekCommand* sender, VekNotification* notification) {
   std::string name = NameOf(sender);
   const bool early = name.empty() && !_naming.empty();
+  // The families' recognizers are told by their callbacks.
+  if (name.empty() && !early) return;
   const std::string state = StateOf(notification);
-  std::string text = "gesture " + (early ? _naming : name) + ": " + state + Detail(sender, state);
+  std::string text = "gesture " + (early ? _naming : name) + ": " + state + ::Detail(sender, state);
   // What a recognizer sends while it is being made is told after it is made.
   if (early)
     _early.push_back(text);

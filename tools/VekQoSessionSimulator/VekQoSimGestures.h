@@ -1,7 +1,9 @@
 #pragma once
 // The host's gesture machinery, shared by the verbs that work with gestures:
-// a host command that fathers the recognizers a script names and traces every
-// notification they send it, and the recognizers by their script names.
+// a host command (an immersive base command) that fathers the recognizers a
+// script names and traces every notification they send it, and whose gesture
+// families `family` lines wire and destroy; and the recognizers by their
+// script names.
 //
 // Gesture kinds are registered like verbs, each by a static
 // VekQoSimGestureKindRegistration in the file that knows the kind, so that a
@@ -15,6 +17,7 @@
 class VekCommand;
 class VekIVGestureRecognizer;
 class VekNotification;
+class VekQoSimGestureFather;
 
 // Makes a recognizer of one kind with `father` from the words after the kind;
 // null (with `error` left empty for the kind's usage, or set) when they do not fit.
@@ -53,13 +56,20 @@ public:
   bool Make(const std::string& name, const std::string& kind, const VekQoSimWords& words, std::string& error);
   // Deactivates the named recognizer; false with `error` for an unknown name.
   bool Off(const std::string& name, std::string& error);
+  // Wires one of the host command's gesture families, or runs its destroyer;
+  // false with `error` for an unknown family.
+  bool Family(const std::string& family, bool off, std::string& error);
 
-  // Traces one notification received by the father.
+  // Traces one notification received by the father from a named recognizer.
   void Received(VekCommand* sender, VekNotification* notification);
+  // What the trace adds for a recognizer's notification: what its father
+  // reads in the callback of that state (a pinch's scales, pad values, ...).
+  static std::string Detail(VekCommand* recognizer, VekNotification* notification);
+  // The family recognizers that the router's idle pass destroyed.
+  void AfterLine() override;
 
 private:
-  class HostCommand;
-  HostCommand* _father = nullptr;
+  VekQoSimGestureFather* _father = nullptr;
   std::map<std::string, VekIVGestureRecognizer*> _byName;
   // The name of a recognizer under construction, which may already notify,
   // and what it sent then.

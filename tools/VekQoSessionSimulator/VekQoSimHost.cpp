@@ -12,6 +12,8 @@
 #include "IVISUIScenarioMultipipe.h"
 #include "IVScenarioEvents.h"
 #include "IVScenarioEvtArgs.h"
+#include "Vek3DViewer.h"
+#include "Vek3DViewpoint.h"
 #include "VekAfrCommandHeaderArgs.h"
 #include "VekApplication.h"
 #include "VekBoxedValue.h"
@@ -19,6 +21,7 @@
 #include "VekFillDictionary.h"
 #include "VekFrmLayout.h"
 #include "VekFrmWindow.h"
+#include "VekGraphicWindow.h"
 #include "VekIQoUIControllerDelegate.h"
 #include "VekIVGestureRecognizer.h"
 #include "VekIVUIController.h"
@@ -183,7 +186,23 @@ VekQoSimHost::VekQoSimHost(std::ostream& trace) : _trace(trace) {
   VekFillDictionary::RegisterFunctionCreation("VekQoSimDelegate", &CreateSimDelegate);
 
   _app = new VekApplication("VekQoSessionSimulator");
-  _layout = VekFrmLayout::CreateCurrentWithViewer();
+  // A 3-D viewer, so that screen-facing reps (beams) have a viewpoint to face:
+  // it looks down -Z from (0, 0, 1000), Y up, in the parallel projection.
+  auto* viewer = new Vek3DViewer();
+  _layout = VekFrmLayout::CreateCurrentWithViewer(viewer);
+  auto* support = new VekGraphicWindow();
+  auto* window = new VekGraphicWindow();
+  auto* viewpoint = new Vek3DViewpoint();
+  const float sight[3] = {0, 0, -1}, up[3] = {0, 1, 0};
+  viewpoint->SetOriginSightUp(VekMathPoint(0, 0, 1000), sight, up);
+  viewpoint->SetProjectionType(Vek3DViewpoint::Parallel);
+  window->AddViewpoint(viewpoint);
+  support->AddWindow(window);
+  viewer->SetSupport(support);
+  viewpoint->Release();
+  window->Release();
+  support->Release();
+  viewer->Release();
 
   _rig = new VekXrSimRig();
   _rig->ConnectHeadsetAndControllers();
@@ -194,6 +213,7 @@ VekQoSimHost::VekQoSimHost(std::ostream& trace) : _trace(trace) {
   _rig->Scenario()->AddApplicativeCommand("VekQoSUIApplicativeCommandManager", "QoSceneRenderLoopBehavior");
   _observer = new VekQoSimObserver(_rig->Scenario());
   VekQoSimTrace("host: application, viewer, spatial-UI manager, headset and two controllers ready");
+  for (VekQoSimWatchFn make : VekQoSimWatchTable()) make(*this);
 }
 
 VekQoSimHost::~VekQoSimHost() {
@@ -283,6 +303,11 @@ bool VekQoSimHost::Frames(int count, int hertz) {
 void VekQoSimHost::Wait(int milliseconds) {
   _app->AdvanceTime(milliseconds);
   _app->RunIdle();
+}
+
+std::vector<VekQoSimWatchFn>& VekQoSimWatchTable() {
+  static std::vector<VekQoSimWatchFn> table;
+  return table;
 }
 
 std::map<std::string, VekQoSimVerb>& VekQoSimVerbTable() {

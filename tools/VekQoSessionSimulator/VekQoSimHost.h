@@ -25,6 +25,18 @@ class VekQoARHeadsetSetupPanel;
 // Prints one trace line stamped with the virtual time.
 void VekQoSimTrace(const std::string& text);
 
+class VekQoSimHost;
+
+// Extensions that watch from the host's start, whatever verbs a script uses:
+// VEKQO_SIM_WATCH(T) in the extension's file makes one T when the host is ready.
+using VekQoSimWatchFn = void (*)(VekQoSimHost& host);
+std::vector<VekQoSimWatchFn>& VekQoSimWatchTable();
+struct VekQoSimWatchRegistration {
+  explicit VekQoSimWatchRegistration(VekQoSimWatchFn make) { VekQoSimWatchTable().push_back(make); }
+};
+#define VEKQO_SIM_WATCH(T) \
+  static const VekQoSimWatchRegistration T##Registration([](VekQoSimHost& host) { host.Get<T>(); });
+
 class VekQoSimHost {
 public:
   // State shared by a group of verbs. Told after every line, so that it can

@@ -34,7 +34,7 @@ bool VekQoSimRead::PointAndSize(const VekQoSimWords& words, size_t first, VekMat
   return true;
 }
 
-VekQoSimReps::VekQoSimReps(VekQoSimHost&) : _displayer(new VekIVRepDisplayer(VekUnicodeString("VekQoSimHost"))) {}
+VekQoSimReps::VekQoSimReps(VekQoSimHost& host) : _host(host), _displayer(new VekIVRepDisplayer(VekUnicodeString("VekQoSimHost"))) {}
 
 // The displayer destroys what it keeps; its hand recognizers go on the next idle pass.
 VekQoSimReps::~VekQoSimReps() { _displayer->Release(); }
@@ -66,7 +66,7 @@ bool VekQoSimReps::Make(const std::string& name, const std::string& kind, const 
     error += "), not '" + kind + "'";
     return false;
   }
-  VekRep* made = it->second.make(words, error);
+  VekRep* made = it->second.make ? it->second.make(words, error) : it->second.makeWithHost(_host, words, error);
   if (!made) {
     if (error.empty()) error = "rep NAME " + kind + " " + it->second.usage + " [world|right|left]";
     return false;

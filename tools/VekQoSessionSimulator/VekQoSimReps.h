@@ -17,10 +17,13 @@ class VekRep;
 // Makes a rep of one kind from the words after the kind; null (with `error`
 // left empty for the kind's usage, or set) when they do not fit.
 using VekQoSimRepMaker = VekRep* (*)(const VekQoSimWords& words, std::string& error);
+// The same for kinds that read the host's state (a recognizer's samples).
+using VekQoSimRepHostMaker = VekRep* (*)(VekQoSimHost& host, const VekQoSimWords& words, std::string& error);
 
 struct VekQoSimRepKind {
   const char* usage;  // the words after the kind
   VekQoSimRepMaker make;
+  VekQoSimRepHostMaker makeWithHost;
 };
 
 // The kinds by name (sorted, so the list reads the same every run).
@@ -28,7 +31,10 @@ std::map<std::string, VekQoSimRepKind>& VekQoSimRepKinds();
 
 struct VekQoSimRepKindRegistration {
   VekQoSimRepKindRegistration(const char* kind, const char* usage, VekQoSimRepMaker make) {
-    VekQoSimRepKinds()[kind] = {usage, make};
+    VekQoSimRepKinds()[kind] = {usage, make, nullptr};
+  }
+  VekQoSimRepKindRegistration(const char* kind, const char* usage, VekQoSimRepHostMaker make) {
+    VekQoSimRepKinds()[kind] = {usage, nullptr, make};
   }
 };
 
@@ -63,6 +69,7 @@ public:
   void AfterLine() override;
 
 private:
+  VekQoSimHost& _host;
   VekIVRepDisplayer* _displayer = nullptr;
   // Where each hand's bag stood at the last line (its matrix rows, flat).
   std::map<unsigned int, std::string> _handBags;

@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "VekEnv.h"
+#include "VekFindPath.h"
 #include "VekGetFilePathFromOfficialVariable.h"
 
 namespace vekpath {
@@ -51,6 +53,17 @@ std::string FindIn(const std::vector<std::string>& dirs, const std::string& name
   return std::string();
 }
 
+bool ClimbsOut(const std::string& name) {
+  const std::string n = Normalize(name);
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = n.find('/', start);
+    if (n.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0) return true;
+    if (end == std::string::npos) return false;
+    start = end + 1;
+  }
+}
+
 bool IsPlainName(const std::string& name) {
   if (name.empty() || name.front() == '.') return false;
   for (unsigned char c : name)
@@ -68,4 +81,13 @@ HRESULT VekGetFilePathFromOfficialVariable(const char* variable, const char* fil
   if (found.empty()) return E_FAIL;
   path = VekString(found);
   return S_OK;
+}
+
+const char* VekFindPath(const char* fileName, const char* directories) {
+  if (!fileName || !*fileName || !directories || vekpath::ClimbsOut(fileName)) return nullptr;
+  std::string found = vekpath::FindIn(vekpath::SplitList(directories), fileName);
+  if (found.empty()) return nullptr;
+  // One copy per path found, kept for the process: the answers are the platform's.
+  static std::set<std::string> answers;
+  return answers.insert(std::move(found)).first->c_str();
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "VekFindPath.h"
 #include "VekGetFilePathFromOfficialVariable.h"
 
 namespace fs = std::filesystem;
@@ -67,4 +68,22 @@ TEST_F(PathFixture, UnsetVariableFindsNothingAndLongPathsAreNotCut) {
   setenv("VekTestPath", deep.c_str(), 1);
   ASSERT_EQ(VekGetFilePathFromOfficialVariable("VekTestPath", "deep.txt", path), S_OK);
   EXPECT_EQ(path.Std(), deep + "/deep.txt");
+}
+
+TEST_F(PathFixture, FindPathTakesTheFirstDirectoryOfAListAndNeverClimbsOut) {
+  const std::string list = root + "\\c;" + root + "/a;" + root + "/b";
+  EXPECT_EQ(std::string(VekFindPath("both.txt", list.c_str())), root + "/a/both.txt");
+  EXPECT_EQ(std::string(VekFindPath("model.kvx", list.c_str())), root + "/b/model.kvx");
+  // A relative name with its own directories, in either separator.
+  EXPECT_EQ(std::string(VekFindPath("a\\only_a.txt", root.c_str())), root + "/a/only_a.txt");
+  // The same answer twice is the same platform string.
+  EXPECT_EQ(VekFindPath("both.txt", list.c_str()), VekFindPath("both.txt", list.c_str()));
+  EXPECT_EQ(VekFindPath("missing.txt", list.c_str()), nullptr);
+  EXPECT_EQ(VekFindPath("", list.c_str()), nullptr);
+  EXPECT_EQ(VekFindPath(nullptr, list.c_str()), nullptr);
+  EXPECT_EQ(VekFindPath("both.txt", ""), nullptr);
+  EXPECT_EQ(VekFindPath("both.txt", nullptr), nullptr);
+  // b/../a/both.txt exists, but a name does not leave its directory.
+  EXPECT_EQ(VekFindPath("../a/both.txt", (root + "/b").c_str()), nullptr);
+  EXPECT_EQ(VekFindPath("c\\..\\a\\both.txt", root.c_str()), nullptr);
 }

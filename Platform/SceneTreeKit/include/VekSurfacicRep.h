@@ -5,13 +5,15 @@
 #include "Vek3DRep.h"
 #include "VekRepPrimitives.h"
 
+class VekMappingOperator;
+
 class VekSurfacicRep : public Vek3DRep {
   VekDeclareClass;
   // A new rep with one reference; null when it cannot be allocated.
   static VekSurfacicRep* CreateRep();
   // How many CreateRep calls made a rep, for the process (so tests can count rebuilds).
   static int CreatedCount();
-  ~VekSurfacicRep() override = default;
+  ~VekSurfacicRep() override;
 
   // Takes both over, also when refusing: E_FAIL for a null face or set
   // (what was given is freed), else S_OK.
@@ -22,7 +24,13 @@ class VekSurfacicRep : public Vek3DRep {
     return _primitives.Attributes(position);
   }
 
+  // The operator that lays texture coordinates on the faces (held; null
+  // while none is given).
+  void SetMappingOperator(VekMappingOperator* mapping);
+  VekMappingOperator* GetMappingOperator() const { return _mapping; }
+
 private:
   VekSurfacicRep() = default;
+  VekMappingOperator* _mapping = nullptr;
   VekRepPrimitives _primitives;
 };

@@ -8,6 +8,7 @@
 #include "Vek3DCustomRep.h"
 #include "Vek3DFinalBagRep.h"
 #include "Vek3DRep.h"
+#include "VekMappingOperator.h"
 #include "VekMaterialApplication.h"
 #include "VekRepWeakRef.h"
 #include "VekSurfacicRep.h"
@@ -112,6 +113,14 @@ VekSurfacicRep* VekSurfacicRep::CreateRep() {
 }
 
 int VekSurfacicRep::CreatedCount() { return g_surfacicCreated; }
+
+VekSurfacicRep::~VekSurfacicRep() { SetMappingOperator(nullptr); }
+
+void VekSurfacicRep::SetMappingOperator(VekMappingOperator* mapping) {
+  if (mapping) mapping->AddRef();
+  if (_mapping) _mapping->Release();
+  _mapping = mapping;
+}
 
 HRESULT VekSurfacicRep::AddFace(Vek3DFaceGP* face, VekGraphicAttributeSet* attributes) {
   if (!face || !attributes) {

@@ -2,11 +2,16 @@
 
 #include <cstdio>
 
+#include "Vek2DGeometricTextGP.h"
 #include "Vek3DBagRep.h"
 #include "Vek3DCustomRep.h"
 #include "Vek3DCylinderGP.h"
 #include "Vek3DFaceGP.h"
+#include "VekGraphicMaterial.h"
+#include "VekMaterialApplication.h"
+#include "VekPixelImage.h"
 #include "VekSurfacicRep.h"
+#include "VekTexturePixelImage.h"
 
 namespace {
 void Append(std::string& out, const char* format, double a = 0, double b = 0, double c = 0, double d = 0) {
@@ -33,6 +38,18 @@ void DumpSphere(std::string& out, const Vek3DBoundingSphere& s) {
   if (s.GetState() & ~Vek3DBoundingSphere::EmptyState) AppendHex(out, " state=0x%X", unsigned(s.GetState()));
 }
 
+// The texture of the rep's material by its file name (not the directories it
+// was found in, which differ between machines) and its size.
+void DumpTexture(std::string& out, const Vek3DRep* rep) {
+  const VekMaterialApplication* application = rep->GetMaterialApplication();
+  const VekGraphicMaterial* material = application ? application->GetGraphicMaterial() : nullptr;
+  const VekTexturePixelImage* texture = material ? material->GetTextureImage() : nullptr;
+  if (!texture) return;
+  const std::string& name = texture->GetName();
+  out += " texture=" + name.substr(name.find_last_of("/\\") + 1);
+  if (const VekPixelImage* pixels = texture->GetPixelImage()) Append(out, " %gx%g", pixels->GetWidth(), pixels->GetHeight());
+}
+
 void DumpPrimitive(std::string& out, const std::string& indent, const VekGraphicPrimitive* p,
                    const VekGraphicAttributeSet* a) {
   out += indent + "- " + p->IsA();
@@ -42,6 +59,13 @@ void DumpPrimitive(std::string& out, const std::string& indent, const VekGraphic
     Append(out, " strips=%g fans=%g", face->GetStripCount(), face->GetFanCount());
     if (!face->GetTextureCoordinates().empty()) Append(out, " texture=%g", face->GetTextureDimension());
     Append(out, " type=%g", face->GetFaceType());
+  } else if (auto* text = dynamic_cast<const Vek2DGeometricTextGP*>(p)) {
+    float box[8];
+    text->GetBoundingBox(box);
+    out += std::string(" text=\"") + text->GetText().ConvertToChar() + "\"";
+    // The box as its bottom-left and top-right corners.
+    Append(out, " height=%g", text->GetAttributes().height);
+    Append(out, " box=(%g %g %g %g)", box[0], box[1], box[4], box[5]);
   } else if (auto* cyl = dynamic_cast<const Vek3DCylinderGP*>(p)) {
     Append(out, " base=(%g %g %g)", cyl->GetBase()[0], cyl->GetBase()[1], cyl->GetBase()[2]);
     Append(out, " axis=(%g %g %g) radius=%g", cyl->GetAxis()[0], cyl->GetAxis()[1], cyl->GetAxis()[2],
@@ -62,6 +86,7 @@ void Dump(std::string& out, const VekRep* rep, const std::string& indent) {
                 r3->GetGraphicAttributeSet().GetColorWord());
     }
     DumpSphere(out, r3->GetBoundingElement());
+    DumpTexture(out, r3);
   }
   auto* bag = dynamic_cast<const Vek3DBagRep*>(rep);
   if (bag && bag->GetMatrix()) {

@@ -7,6 +7,8 @@
 #include "Vek3DFinalBagRep.h"
 #include "Vek3DPlanarFaceGP.h"
 #include "VekRepTreeDump.h"
+#include "Vek2DGeometricTextGP.h"
+#include "Vek3DCustomRep.h"
 #include "VekRepWeakRef.h"
 #include "VekSurfacicRep.h"
 
@@ -234,4 +236,24 @@ TEST(VekSceneGraph, BagMatrixIsOptionalAndDumped) {
   EXPECT_EQ(VekDumpRepTree(bag),
             "Vek3DBagRep show=0 sphere=(1 2 3) r=4 second=0.5 matrix=[0 1 0; -1 0 0; 0 0 1; 1 2 3]\n");
   bag->Release();
+}
+
+TEST(Vek2DGeometricTextGP, MeasuresSixTenthsOfTheHeightPerCodePointFromTheAnchor) {
+  Vek2DTextGPAttributes attributes;
+  attributes.anchor[0] = 2.0f;
+  attributes.anchor[1] = -1.0f;
+  attributes.height = 10.0f;
+  attributes.mode = 0x20000;
+  // Three code points, one of them two bytes long.
+  Vek2DGeometricTextGP* text = new Vek2DGeometricTextGP(VekUnicodeString("a\xC3\xA9z"), nullptr, attributes);
+  float box[8];
+  text->GetBoundingBox(box);
+  const float expected[8] = {2, -1, 20, -1, 20, 9, 2, 9};
+  for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(box[i], expected[i]) << i;
+  Vek3DCustomRep* rep = Vek3DCustomRep::CreateRep();
+  rep->AddPrimitive(text, VekGraphicAttributeSet());
+  EXPECT_EQ(VekDumpRepTree(rep), "Vek3DCustomRep show=0 sphere=empty\n"
+                                 "  - Vek2DGeometricTextGP text=\"a\xC3\xA9z\" height=10 box=(2 -1 20 9) "
+                                 "attributes=FD040400 000000FF\n");
+  rep->Destroy();
 }

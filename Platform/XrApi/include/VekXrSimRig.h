@@ -5,7 +5,22 @@
 // interaction context (user with head and both hands) and one OpenVR device
 // handle. Driving: connect trackers, set poses, press buttons, move axes and
 // step frames; each call raises the events the platform would.
+//
+// It also fills the HMD services (made when none exist, destroyed with the rig)
+// with where the controllers' parts lie on their trackers, in model units, all
+// with the identity rotation. The controller's front is -Z and its top +Y; the
+// left controller is the right one mirrored, its grip on the other side:
+//
+//   part             right id  left id  offset (right; left: -X)  width x height
+//   menu             1         9        (0, 8, -62)               10 x 6
+//   grip             2         10       (18, -6, -20)             8 x 24
+//   analog pad       3         11       (0, 10, -42)              40 x 40
+//   trigger          4         12       (0, -16, -52)             14 x 20
+//   stylus trigger   21                 (0, 6, -70)               8 x 8
+//
+// The system buttons (0, 8) have no placement. Tests may replace entries.
 #include "IVIDeviceManager.h"
+#include "IVIHMDServices.h"
 #include "IVIOpenVRHandle.h"
 #include "IVISUIInteractionContext.h"
 #include "IVISUIManager.h"
@@ -19,6 +34,7 @@ public:
 
   IVISUIManager* Manager() const { return _manager; }
   IVIDeviceManager* DeviceManager() const { return _devices; }
+  IVIHMDServices* HMDServices() const { return _hmd; }
   IVISUIScenarioMultipipe* Scenario() const { return _scenario; }
   IVISUIInteractionContext* Context() const { return _context; }
   IVIOpenVRHandle* Handle() const { return _handle; }
@@ -45,6 +61,8 @@ private:
   bool _ownsManager = false;
   IVIDeviceManager* _devices = nullptr;
   bool _ownsDevices = false;
+  IVIHMDServices* _hmd = nullptr;
+  bool _ownsHMD = false;
   IVISUIScenarioMultipipe* _scenario = nullptr;
   IVISUIInteractionContext* _context = nullptr;
   IVIOpenVRHandle* _handle = nullptr;

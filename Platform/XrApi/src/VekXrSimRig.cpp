@@ -1,5 +1,18 @@
 #include "VekXrSimRig.h"
 
+namespace {
+// The placement table documented in the header.
+struct PartPlacement {
+  unsigned int button;
+  double x, y, z;
+  float width, height;
+};
+const PartPlacement kPlacements[] = {
+    {1, 0, 8, -62, 10, 6},    {2, 18, -6, -20, 8, 24},  {3, 0, 10, -42, 40, 40}, {4, 0, -16, -52, 14, 20},
+    {9, 0, 8, -62, 10, 6},    {10, -18, -6, -20, 8, 24}, {11, 0, 10, -42, 40, 40}, {12, 0, -16, -52, 14, 20},
+    {21, 0, 6, -70, 8, 8}};
+}  // namespace
+
 VekXrSimRig::VekXrSimRig() {
   _manager = IVISUIManager::GetManager();
   if (!_manager) {
@@ -11,6 +24,13 @@ VekXrSimRig::VekXrSimRig() {
     _devices = new IVIDeviceManager();
     _ownsDevices = true;
   }
+  _hmd = IVIHMDServices::GetHMDServices();
+  if (!_hmd) {
+    _hmd = new IVIHMDServices();
+    _ownsHMD = true;
+  }
+  for (const PartPlacement& p : kPlacements)
+    _hmd->SetButtonInfo(p.button, VekMathTransformation(VekMathVector(p.x, p.y, p.z)), p.width, p.height);
   _scenario = new IVISUIScenarioMultipipe();
   _manager->RegisterScenario(_scenario);
   _context = new IVISUIInteractionContext();
@@ -24,6 +44,7 @@ VekXrSimRig::~VekXrSimRig() {
   _handle->Release();
   _context->Release();
   _scenario->Release();
+  if (_ownsHMD) _hmd->Release();
   if (_ownsDevices) _devices->Release();
   if (_ownsManager) _manager->Release();
 }

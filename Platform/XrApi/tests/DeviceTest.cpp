@@ -175,3 +175,60 @@ TEST(SimRig, APoseMovesTheTrackerAndThenItsEntityInTheWorld) {
   EXPECT_EQ(IVISUIManager::GetManager(), nullptr);
   EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
 }
+
+TEST(HMDServices, ButtonPlacementsByIdForAnyHandle) {
+  EXPECT_EQ(IVIHMDServices::GetHMDServices(), nullptr);
+  auto* s = new IVIHMDServices();
+  auto* other = new IVIHMDServices();  // the first one stays the services
+  EXPECT_EQ(IVIHMDServices::GetHMDServices(), s);
+  auto* h = new IVIDeviceHandle();
+  s->SetButtonInfo(3, Translation(1, 2, 3), 10.0f, 20.0f);
+  s->SetButtonInfo(3, Translation(4, 5, 6), 30.0f, 40.0f);  // replaced
+  VekMathTransformation t = Translation(9, 9, 9);
+  float w = -1.0f, hh = -1.0f;
+  ASSERT_EQ(s->GetButtonInfo(h, 3, t, w, hh), S_OK);
+  EXPECT_EQ(t, Translation(4, 5, 6));
+  EXPECT_EQ(w, 30.0f);
+  EXPECT_EQ(hh, 40.0f);
+  // Unknown button, forgotten button, no handle: E_FAIL, outputs untouched.
+  t = Translation(9, 9, 9);
+  EXPECT_EQ(s->GetButtonInfo(h, 4, t, w, hh), E_FAIL);
+  EXPECT_EQ(s->GetButtonInfo(nullptr, 3, t, w, hh), E_FAIL);
+  EXPECT_EQ(s->RemoveButtonInfo(3), S_OK);
+  EXPECT_EQ(s->RemoveButtonInfo(3), E_FAIL);
+  EXPECT_EQ(s->GetButtonInfo(h, 3, t, w, hh), E_FAIL);
+  EXPECT_EQ(t, Translation(9, 9, 9));
+  EXPECT_EQ(w, 30.0f);
+  s->Release();
+  EXPECT_EQ(IVIHMDServices::GetHMDServices(), nullptr);
+  other->Release();
+  h->Release();
+}
+
+TEST(SimRig, FillsTheHMDServicesWithTheDocumentedPlacements) {
+  long live = VekBaseUnknown::LiveObjectCount();
+  {
+    VekXrSimRig rig;
+    ASSERT_EQ(IVIHMDServices::GetHMDServices(), rig.HMDServices());
+    struct Row {
+      unsigned int button;
+      double x, y, z;
+      float w, h;
+    } rows[] = {{1, 0, 8, -62, 10, 6},    {2, 18, -6, -20, 8, 24},   {3, 0, 10, -42, 40, 40},
+                {4, 0, -16, -52, 14, 20}, {9, 0, 8, -62, 10, 6},     {10, -18, -6, -20, 8, 24},
+                {11, 0, 10, -42, 40, 40}, {12, 0, -16, -52, 14, 20}, {21, 0, 6, -70, 8, 8}};
+    for (const Row& r : rows) {
+      VekMathTransformation t;
+      float w = 0, h = 0;
+      ASSERT_EQ(rig.HMDServices()->GetButtonInfo(rig.Handle(), r.button, t, w, h), S_OK) << r.button;
+      EXPECT_EQ(t, Translation(r.x, r.y, r.z)) << r.button;
+      EXPECT_EQ(w, r.w) << r.button;
+      EXPECT_EQ(h, r.h) << r.button;
+    }
+    VekMathTransformation t;
+    float w = 0, h = 0;
+    for (unsigned int system : {0u, 8u}) EXPECT_EQ(rig.HMDServices()->GetButtonInfo(rig.Handle(), system, t, w, h), E_FAIL);
+  }
+  EXPECT_EQ(IVIHMDServices::GetHMDServices(), nullptr);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
+}

@@ -5,8 +5,9 @@
 
 #include "VekFillDictionary.h"
 
-// Loading the library registers its classes in a fixed order: the session front
-// with the state-command base, the header factory, the render loop, then the launchers.
+// Loading the library registers its classes in a fixed order: the immersive
+// base command, the session front with the state-command base, the header
+// factory, the render loop, then the launchers.
 TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
   typedef VekRegistrationRecord R;
   struct Row {
@@ -15,6 +16,7 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
     const char* itf;
   };
   const std::vector<Row> table = {
+      {R::CreationByName, "VekIVBaseCmd", ""},
       {R::Adhesion, "VekImmersiveNotificationRouter", "VekBaseUnknown"},
       {R::Adhesion, "VekImmersiveSessionController", "VekBaseUnknown"},
       {R::CreationByName, "VekQoBaseStateCmd", ""},

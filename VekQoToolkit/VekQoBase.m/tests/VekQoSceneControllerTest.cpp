@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "VekApplication.h"
 #include "VekQoManipulatorComponent.h"
 #include "VekQoPhysicsWorld.h"
 #include "VekQoSceneController.h"
@@ -28,15 +29,24 @@ public:
   std::function<void()> during;
 };
 
+// Components die on the application's idle pass after their last Release.
 struct SceneFixture : testing::Test {
+  VekApplication* app = new VekApplication("App");
   long liveAtStart = VekBaseUnknown::LiveObjectCount();
   VekQoSceneController* scene = new VekQoSceneController(VekUnicodeString());
   SceneFixture() { g_ticks.clear(); }
   ~SceneFixture() override {
     scene->Release();
+    app->RunIdle();
     EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), liveAtStart);
+    app->Release();
   }
   void Frame(double dt = 0.016) { EXPECT_EQ(scene->ProcessAnimationStep(dt), S_OK); }
+  // Releases the component and lets it die.
+  void Kill(VekQoManipulatorComponent* c) {
+    c->Release();
+    app->RunIdle();
+  }
 };
 
 }  // namespace
@@ -110,12 +120,12 @@ TEST_F(SceneFixture, DeadComponentsAreDroppedInPlaceWithoutSkippingTheNextOne) {
   auto* c = new TraceComponent("c");
   auto* d = new TraceComponent("d");
   for (auto* x : {a, b, c, d}) scene->Subscribe(x, VekQoSceneController::QoExecutionStep3);
-  b->Release();  // two dead neighbours in a row
-  c->Release();
+  Kill(b);  // two dead neighbours in a row
+  Kill(c);
   Frame();
   EXPECT_EQ(g_ticks, (std::vector<std::string>{"a:3", "d:3"}));
   g_ticks.clear();
-  d->Release();  // the last one
+  Kill(d);  // the last one
   Frame();
   EXPECT_EQ(g_ticks, std::vector<std::string>{"a:3"});
   a->Release();
@@ -129,7 +139,7 @@ TEST_F(SceneFixture, AComponentDestroyedByAnEarlierTickIsNotTicked) {
   for (auto* x : {a, b, c}) scene->Subscribe(x, VekQoSceneController::QoExecutionStep3);
   a->during = [&] {
     if (b) {
-      b->Release();
+      Kill(b);
       b = nullptr;
     }
   };
@@ -145,7 +155,7 @@ TEST_F(SceneFixture, ATickThatSubscribesMoreComponentsDoesNotBreakTheWalk) {
   auto* dead = new TraceComponent("x");
   scene->Subscribe(spawner, VekQoSceneController::QoExecutionStep3);
   scene->Subscribe(dead, VekQoSceneController::QoExecutionStep3);
-  dead->Release();
+  Kill(dead);
   // Enough newcomers in one Tick to make the list grow its storage.
   spawner->during = [&] {
     if (!made.empty()) return;
@@ -169,4 +179,19 @@ TEST_F(SceneFixture, TheTickGroupHoldsNoReferenceToItsComponents) {
   Frame();
   EXPECT_EQ(c->GetRefCount(), 1u);
   c->Release();
+}
+
+TEST_F(SceneFixture, AComponentIsAnImmersiveCommandThatDiesOnTheIdlePass) {
+  auto* c = new TraceComponent("c");
+  EXPECT_TRUE(c->IsAKindOf("VekIVBaseCmd"));
+  EXPECT_STREQ(VekQoManipulatorComponent::MetaObject()->GetBase()->GetName(), "VekIVBaseCmd");
+  EXPECT_EQ(c->GetName(), VekString("c"));
+  EXPECT_EQ(c->GetCommandMode(), 3);
+  scene->Subscribe(c, VekQoSceneController::QoExecutionStep3);
+  EXPECT_EQ(c->Release(), 1u);  // handed to delayed destruction
+  Frame();
+  EXPECT_EQ(g_ticks, std::vector<std::string>{"c:3"});  // still alive until the idle pass
+  app->RunIdle();
+  Frame();
+  EXPECT_EQ(g_ticks, std::vector<std::string>{"c:3"});
 }

@@ -2,9 +2,9 @@
 
 #include "VekQoClassMacros.h"
 
-VekQoImplementClass(VekQoManipulatorComponent, 1, VekCommand, "VekNull")
+VekQoImplementClass(VekQoManipulatorComponent, 1, VekIVBaseCmd, "VekNull")
 
 VekQoManipulatorComponent::VekQoManipulatorComponent(const VekUnicodeString& name)
-    : VekCommand(nullptr, VekString(name.ConvertToChar())) {}
+    : VekIVBaseCmd(VekString(name.ConvertToChar()), 0, 3) {}
 
 void VekQoManipulatorComponent::Tick(float, const VekQoSceneController::QoExecutionStep&) {}

@@ -4,6 +4,7 @@
 
 #include "Vek3DCylinderGP.h"
 #include "Vek3DRep.h"
+#include "VekMaterialApplication.h"
 #include "VekRepWeakRef.h"
 #include "VekSurfacicRep.h"
 
@@ -45,6 +46,15 @@ void AddFace(VekSurfacicRep& child, VekBaseUnknown* primitive, const VekGraphicA
     return;
   }
   child.AddFace(static_cast<Vek3DFaceGP*>(primitive), new (std::nothrow) VekGraphicAttributeSet(set));
+}
+
+void SetMaterial(Vek3DRep& rep, VekGraphicMaterial* material, int inheritance) {
+  VekMaterialApplication* application = new (std::nothrow) VekMaterialApplication();
+  if (!application) return;
+  application->SetGraphicMaterial(material);
+  application->SetInheritance(inheritance);
+  rep.SetMaterialApplication(application);
+  application->Release();
 }
 
 void DropChild(VekRepWeakRef*& childRef) {
