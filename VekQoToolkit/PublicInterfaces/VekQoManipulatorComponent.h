@@ -1,17 +1,44 @@
 #pragma once
-// A small command attached to a manipulator that can take part in the
-// per-frame tick of the scene controller (subscribed through
+// A small command attached to a manipulator (its owner, held weakly) that can
+// take part in the per-frame tick of the scene controller (subscribed through
 // VekQoSceneController::Subscribe, held there by weak reference). Its last
 // Release hands it to delayed destruction: it dies on the next idle pass.
 #include "VekIVBaseCmd.h"
 #include "VekQoSceneController.h"
+#include "VekSysWeakRef.h"
 #include "VekUnicodeString.h"
+
+class VekQoManipulator;
 
 class VekQoManipulatorComponent : public VekIVBaseCmd {
   VekDeclareClass;
   explicit VekQoManipulatorComponent(const VekUnicodeString& name);
-  ~VekQoManipulatorComponent() override = default;
+  ~VekQoManipulatorComponent() override;
 
+  // Own virtual operations, in this order.
+  virtual HRESULT SetName(VekUnicodeString name);
+  virtual HRESULT Activate();
+  virtual HRESULT Deactivate();
+  // S_FALSE for null (the owner is dropped) and for the current owner.
+  virtual HRESULT SetOwner(VekQoManipulator* owner);
   // Per-frame hook: nothing here; components that follow a tracker override it.
   virtual void Tick(float dt, const VekQoSceneController::QoExecutionStep& step);
+
+  using VekIVBaseCmd::Activate;
+  VekUnicodeString Name() const { return _name; }
+  // Digits of the class-wide count at construction, then the name.
+  VekUnicodeString UniqueName() const { return _uniqueName; }
+  HRESULT GetActivationState(unsigned char& active) const;
+  VekQoManipulator* Owner() const;
+  unsigned char CanEverTick() const { return _canEverTick; }
+  void SetCanEverTick(const unsigned char& flag) { _canEverTick = flag; }
+
+  static int __manipulatorComponentCount;
+
+private:
+  VekUnicodeString _name;
+  VekUnicodeString _uniqueName;
+  VekSysWeakRef* _pOwner = nullptr;
+  unsigned char _active = 0;
+  unsigned char _canEverTick = 0;
 };

@@ -6,19 +6,6 @@
 #include "VekQoSimHost.h"
 #include "VekXrSimRig.h"
 
-namespace {
-
-std::string HandName(unsigned int hand) {
-  switch (hand) {
-    case 1: return "right hand";
-    case 2: return "left hand";
-    case 5: return "stylus";
-    default: return "hand " + std::to_string(hand);
-  }
-}
-
-}  // namespace
-
 class VekQoSimHaptics : public VekQoSimHost::Extension {
 public:
   explicit VekQoSimHaptics(VekQoSimHost& host) : _host(host) {}
@@ -28,7 +15,7 @@ public:
     for (; _seen < pulses.size(); ++_seen) {
       char value[32];
       std::snprintf(value, sizeof value, "%g", pulses[_seen].value);
-      VekQoSimTrace("haptics: " + HandName(pulses[_seen].hand) + " pulsed, value " + value);
+      VekQoSimTrace("haptics: " + VekQoSimTrackerName(pulses[_seen].hand) + " pulsed, value " + value);
     }
   }
 

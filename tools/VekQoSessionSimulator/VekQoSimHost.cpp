@@ -28,9 +28,12 @@
 #include "VekImmersiveNotificationRouter.h"
 #include "VekImmersiveServices.h"
 #include "VekImmersiveSessionController.h"
+#include "VekPixelImage.h"
+#include "VekPngFile.h"
 #include "VekQoARHeadsetSetupPanel.h"
 #include "VekQoManipulatorComponent.h"
 #include "VekQoSceneController.h"
+#include "VekQoSimSnapshot.h"
 #include "VekSYPWRefMethEventHandler.h"
 #include "VekViewer.h"
 #include "VekVizViewer.h"
@@ -38,25 +41,38 @@
 
 namespace {
 std::ostream* g_trace = nullptr;
+std::set<std::string> g_subjects;
+bool g_quiet = false;
+bool g_kept = true;  // whether the last line with a subject was printed
 }  // namespace
 
-void VekQoSimTrace(const std::string& text) {
+void VekQoSimSetTraceFilter(const std::set<std::string>& subjects, bool quiet) {
+  g_subjects = subjects;
+  g_quiet = quiet;
+}
+
+void VekQoSimTrace(const std::string& text, bool perFrame) {
+  if (perFrame && g_quiet) return;
+  // A line that starts with a blank goes on the line before it, with its subject.
+  if (text.empty() || text[0] != ' ')
+    g_kept = g_subjects.empty() || g_subjects.count(text.substr(0, text.find_first_of(" :")));
+  if (!g_kept) return;
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%8.3f s] ", VekApplication::CurrentTime() / 1000.0);
   *g_trace << stamp << text << "\n";
 }
 
-namespace {
-
-const char* TrackerName(unsigned int id) {
+std::string VekQoSimTrackerName(unsigned int id) {
   switch (id) {
     case 0: return "head";
     case 1: return "right hand";
     case 2: return "left hand";
     case 5: return "stylus";
-    default: return "tracker";
+    default: return "tracker " + std::to_string(id);
   }
 }
+
+namespace {
 
 // The application's UI-controller delegate, created by class name by the launchers.
 class VekQoSimDelegate : public VekIQoUIControllerDelegate {
@@ -87,7 +103,7 @@ public:
     return IVGestureRecognizerStateUnknown;
   }
   VekIVGestureRecognizerState OnTrackerEvent(unsigned int id, void*) override {
-    VekQoSimTrace(std::string("router: ") + TrackerName(id) + " moved");
+    VekQoSimTrace("router: " + VekQoSimTrackerName(id) + " moved");
     return IVGestureRecognizerStateUnknown;
   }
 };
@@ -135,8 +151,8 @@ public:
     Flag("session", c && c->IsActive(), "active", "inactive");
     Flag("session link", c && c->DeviceHandle(), "linked to the scenario's device handle", "unlinked");
     Flag("router", router && router->getDeviceHandle(), "registered on the device handle", "unregistered");
-    Flag("UI controller", c && c->UIController(0), "made", "stopped and released");
-    Flag("AR setup panel", OpenPanel() != nullptr, "open", "closed");
+    Flag("session UI controller", c && c->UIController(0), "made", "stopped and released");
+    Flag("session AR setup panel", OpenPanel() != nullptr, "open", "closed");
   }
 
   static VekQoARHeadsetSetupPanel* OpenPanel() {
@@ -281,7 +297,7 @@ bool VekQoSimHost::Launch(const char* className, int activity, const std::string
 }
 
 bool VekQoSimHost::Frames(int count, int hertz) {
-  if (count < 0 || hertz <= 0) return false;
+  if (count < 0 || count > MaxFrames || hertz <= 0 || hertz > MaxHertz) return false;
   int before = _observer->Ticks();
   double dt = 1.0 / hertz;
   for (int i = 0; i < count; ++i) {
@@ -292,17 +308,55 @@ bool VekQoSimHost::Frames(int count, int hertz) {
     _rig->Step(dt);
     if (VekVizViewer* viewer = VekVizViewer::GetCurrentViewer()) viewer->Render();
     _app->RunIdle();
+    if (auto it = _snapshots.find(++_frame); it != _snapshots.end()) Snapshot(it->second);
   }
   char text[128];
   std::snprintf(text, sizeof text, "frames: %d at %d Hz, %d reached the scene controller", count, hertz,
                 _observer->Ticks() - before);
-  VekQoSimTrace(text);
+  VekQoSimTrace(text, true);
   return true;
 }
 
-void VekQoSimHost::Wait(int milliseconds) {
+void VekQoSimHost::Snapshot(const std::string& path) {
+  VekMathTransformation head;
+  if (VekImmersiveServices::TrackerLocationTransfInWord(VekImmersiveServices::HeadID(), head) != S_OK) {
+    VekQoSimTrace("snapshot: frame " + std::to_string(_frame) + " not drawn, the head has no pose in the world");
+    _failedSnapshots.push_back(_frame);
+    return;
+  }
+  // What the viewer shows: the reps attached to it.
+  std::vector<const VekRep*> reps;
+  if (VekVizViewer* viewer = VekImmersiveServices::GetCurrentVizViewer())
+    for (int i = 1; i <= viewer->GetScene().Size(); ++i) reps.push_back(viewer->GetScene()[i]);
+  VekQoSimSnapshotCounts counts;
+  VekPixelImage* image = VekQoSimDrawScene(reps, head, counts);
+  if (!image || FAILED(VekPngFile::Write(image, path))) {
+    std::fprintf(stderr, "VekQoSessionSimulator: cannot write the snapshot %s\n", path.c_str());
+    _failedSnapshots.push_back(_frame);
+  } else {
+    VekQoSimTrace("snapshot: frame " + std::to_string(_frame) + ", " + std::to_string(counts.reps) + " reps and " +
+                  std::to_string(counts.triangles) + " triangles drawn");
+  }
+  if (image) image->Release();
+}
+
+bool VekQoSimHost::SnapshotsMissing() const {
+  bool missing = !_failedSnapshots.empty();
+  for (const auto& [frame, path] : _snapshots) {
+    if (frame > _frame) {
+      std::fprintf(stderr, "VekQoSessionSimulator: no snapshot %s, the script renders %d frames, not %d\n",
+                   path.c_str(), _frame, frame);
+      missing = true;
+    }
+  }
+  return missing;
+}
+
+bool VekQoSimHost::Wait(int milliseconds) {
+  if (milliseconds < 0 || milliseconds > MaxWait) return false;
   _app->AdvanceTime(milliseconds);
   _app->RunIdle();
+  return true;
 }
 
 std::vector<VekQoSimWatchFn>& VekQoSimWatchTable() {

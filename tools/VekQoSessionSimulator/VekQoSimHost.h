@@ -7,8 +7,10 @@
 // Script verbs are registered by the files that implement them (see
 // VekQoSimVerbs.h); state that a group of verbs shares lives in an extension
 // of the host, made on first use.
+#include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -22,8 +24,17 @@ class VekXrSimRig;
 class VekQoSimObserver;
 class VekQoARHeadsetSetupPanel;
 
-// Prints one trace line stamped with the virtual time.
-void VekQoSimTrace(const std::string& text);
+// Prints one trace line stamped with the virtual time. Its subject is its
+// first word ("session", "router", "gesture"...); a per-frame line is one that
+// a run of frames gives each time (what --quiet leaves out).
+void VekQoSimTrace(const std::string& text, bool perFrame = false);
+
+// "head", "right hand", "left hand", "stylus" or "tracker N", for the trace.
+std::string VekQoSimTrackerName(unsigned int id);
+
+// Which trace lines are printed: only those of the given subjects (all when
+// empty), and no per-frame lines when quiet.
+void VekQoSimSetTraceFilter(const std::set<std::string>& subjects, bool quiet);
 
 class VekQoSimHost;
 
@@ -79,13 +90,25 @@ public:
   VekXrSimRig* Rig() const { return _rig; }
 
   bool Launch(const char* className, int activity, const std::string& delegate, bool withScenario);
+  // At most MaxFrames frames a line, at 1 to MaxHertz Hz; at most MaxWait ms a
+  // wait: no script line asks for hours of simulated time or of trace.
+  static constexpr int MaxFrames = 10000;
+  static constexpr int MaxHertz = 1000;
+  static constexpr int MaxWait = 600000;
   bool Frames(int count, int hertz);
-  void Wait(int milliseconds);
+  bool Wait(int milliseconds);
+  // Asks for a picture of the viewer's scene right after frame `frame`
+  // (counted from 1 over the whole script), written to `path`.
+  void RequestSnapshot(int frame, const std::string& path) { _snapshots[frame] = path; }
+  // The frames asked for that never came or could not be drawn (say why on
+  // standard error).
+  bool SnapshotsMissing() const;
   // The AR launcher's setup dialog while it is shown.
   static VekQoARHeadsetSetupPanel* OpenPanel();
 
 private:
   void Report();
+  void Snapshot(const std::string& path);
 
   std::ostream& _trace;
   VekApplication* _app = nullptr;
@@ -94,5 +117,8 @@ private:
   VekQoSimObserver* _observer = nullptr;
   std::vector<std::pair<std::type_index, std::unique_ptr<Extension>>> _extensions;
   double _frameRemainder = 0.0;
+  int _frame = 0;
+  std::map<int, std::string> _snapshots;
+  std::vector<int> _failedSnapshots;
   bool _shutDown = false;
 };

@@ -62,14 +62,14 @@ VEKQO_SIM_VERB(Panel, "panel", "panel accept ADDRESS | panel cancel") {
   return true;
 }
 
-VEKQO_SIM_VERB(Frames, "frames", "frames COUNT HERTZ") {
+VEKQO_SIM_VERB(Frames, "frames", "frames COUNT HERTZ (COUNT 0 to 10000, HERTZ 1 to 1000)") {
   int count = 0, hertz = 0;
   return words.size() == 3 && VekQoSimRead::Int(words[1], count) && VekQoSimRead::Int(words[2], hertz) &&
          host.Frames(count, hertz);
 }
 
 
-VEKQO_SIM_VERB(Pose, "pose", "pose head|right|left X Y Z [turn x|y|z DEGREES]") {
+VEKQO_SIM_VERB(Pose, "pose", "pose head|right|left|stylus X Y Z [turn x|y|z DEGREES]") {
   unsigned int id = 0;
   VekMathTransformation pose;
   if (words.size() < 2 || !VekQoSimRead::Tracker(words[1], id) || !VekQoSimRead::Placement(words, 2, pose))
@@ -98,9 +98,8 @@ static bool PressOrRelease(VekQoSimHost& host, const VekQoSimWords& words, std::
   return true;
 }
 static const VekQoSimVerbRegistration PressRegistration(
-    "press", "press|release right|left trigger|grip|menu|pad|system", &PressOrRelease);
-static const VekQoSimVerbRegistration ReleaseRegistration(
-    "release", "press|release right|left trigger|grip|menu|pad|system", &PressOrRelease);
+    "press", VekQoSimRead::ButtonUsage, &PressOrRelease);
+static const VekQoSimVerbRegistration ReleaseRegistration("release", VekQoSimRead::ButtonUsage, &PressOrRelease);
 
 VEKQO_SIM_VERB(Pad, "pad", "pad right|left X Y") {
   double x, y;
@@ -115,9 +114,13 @@ VEKQO_SIM_VERB(Pad, "pad", "pad right|left X Y") {
   return true;
 }
 
-VEKQO_SIM_VERB(Wait, "wait", "wait MILLISECONDS") {
+VEKQO_SIM_VERB(Wait, "wait", "wait MILLISECONDS (0 to 600000)") {
   int ms = 0;
-  if (words.size() != 2 || !VekQoSimRead::Int(words[1], ms) || ms < 0) return false;
-  host.Wait(ms);
+  return words.size() == 2 && VekQoSimRead::Int(words[1], ms) && host.Wait(ms);
+}
+
+VEKQO_SIM_VERB(Idle, "idle", "idle") {
+  if (words.size() != 1) return false;
+  host.App()->RunIdle();
   return true;
 }

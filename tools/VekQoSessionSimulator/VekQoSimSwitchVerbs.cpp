@@ -32,7 +32,7 @@ VEKQO_SIM_VERB(Env, "env", "env NAME VALUE") {
     error = "an environment the process can change";
     return false;
   }
-  VekQoSimTrace("env: " + words[1] + " set to " + words[2]);
+  VekQoSimTrace("host: " + words[1] + " set to " + words[2] + " in the environment");
   return true;
 }
 
@@ -49,7 +49,7 @@ VEKQO_SIM_VERB(Switches, "switches", "switches") {
       {"QO_SUPPORT_STYLUS", &VekQoVarEnv::QO_SUPPORT_STYLUS},
       {"QO_SUPPORT_WMR", &VekQoVarEnv::QO_SUPPORT_WMR},
   };
-  std::string text = "switches:";
+  std::string text = "switch:";
   for (const Switch& s : switches) text += std::string(" ") + s.name + "=" + std::to_string(s.read());
   VekQoSimTrace(text);
   return true;

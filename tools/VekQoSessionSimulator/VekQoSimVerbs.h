@@ -52,18 +52,31 @@ inline bool Double(const std::string& s, double& out) {
   out = std::strtod(s.c_str(), &end);
   return end && !*end && !s.empty() && std::isfinite(out);
 }
-// "head", "right", "left": the rig's tracker ids.
+// "head", "right", "left", "stylus": the rig's tracker ids.
 inline bool Tracker(const std::string& s, unsigned int& id) {
-  static const std::map<std::string, unsigned int> ids = {{"head", 0}, {"right", 1}, {"left", 2}};
+  static const std::map<std::string, unsigned int> ids = {
+      {"head", 0}, {"right", 1}, {"left", 2}, {"stylus", VekImmersiveServices::StylusID()}};
   auto it = ids.find(s);
   if (it == ids.end()) return false;
   id = it->second;
   return true;
 }
-// A hand ("right", "left") and a button name: the device's button id.
+// A device ("right", "left", "stylus") and a button name: the device's button id.
+inline constexpr char ButtonUsage[] =
+    "press|release right|left trigger|grip|menu|pad|system | press|release stylus tip|primary|grip|menu|pad|system";
 inline bool Button(const std::string& hand, const std::string& name, unsigned int& id) {
   static const std::map<std::string, unsigned int> offsets = {
       {"system", 0}, {"menu", 1}, {"grip", 2}, {"pad", 3}, {"trigger", 4}};
+  static const std::map<std::string, unsigned int> stylus = {
+      {"system", VekImmersiveServices::StylusSystemButtonID()}, {"menu", VekImmersiveServices::StylusMenuButtonID()},
+      {"grip", VekImmersiveServices::StylusGripButtonID()},     {"pad", VekImmersiveServices::StylusTouchpadButton()},
+      {"primary", VekImmersiveServices::StylusPrimaryButtonID()}, {"tip", VekImmersiveServices::StylusTipButtonID()}};
+  if (hand == "stylus") {
+    auto it = stylus.find(name);
+    if (it == stylus.end()) return false;
+    id = it->second;
+    return true;
+  }
   auto it = offsets.find(name);
   if (it == offsets.end() || (hand != "right" && hand != "left")) return false;
   id = (hand == "right" ? VekImmersiveServices::RightSystemButton() : VekImmersiveServices::LeftSystemButton()) +

@@ -40,7 +40,7 @@ public:
       if (fired) {
         _displayer->armed = false;
         _armedName.clear();
-        VekQoSimTrace("widget: countdown of " + e->name + " fired");
+        VekQoSimTrace("countdown: widget " + e->name + " fired");
       }
       if (e->state != "hidden") VekQoSimTrace("widget: " + e->name + " hidden");
       e->state = "hidden";
@@ -88,10 +88,10 @@ public:
     if (_arming.first.empty()) return;
     const auto [name, delay] = _arming;
     _arming = {};
-    if (!_armedName.empty() && _armedName != name) VekQoSimTrace("widget: countdown of " + _armedName + " replaced");
+    if (!_armedName.empty() && _armedName != name) VekQoSimTrace("countdown: widget " + _armedName + " replaced");
     _displayer->armed = true;
     _armedName = name;
-    VekQoSimTrace("widget: countdown of " + name + " armed, " + std::to_string(delay) + " ms");
+    VekQoSimTrace("countdown: widget " + name + " armed, " + std::to_string(delay) + " ms");
   }
 
 private:
@@ -123,7 +123,7 @@ public:
                                 VekMathVectorf(from.GetX() + progress / 100.0f, from.GetY(), from.GetZ())));
     char text[32];
     std::snprintf(text, sizeof text, "%g%%", static_cast<double>(progress));
-    VekQoSimTrace("animation: " + name + " at " + text + ", rep at " + Coords(Place()));
+    VekQoSimTrace("animation: " + name + " at " + text + ", rep at " + Coords(Place()), true);
   }
   // Where the rep stands: the image of the origin under its matrix.
   VekMathPoint Place() const {

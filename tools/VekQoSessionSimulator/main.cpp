@@ -2,19 +2,25 @@
 // simulated host (application, viewer, spatial-UI manager, headset and two
 // controllers) and prints what the toolkit did.
 //
-//   VekQoSessionSimulator [--expect TRACE] SCRIPT
+//   VekQoSessionSimulator [--filter SUBJECT[,SUBJECT...]] [--quiet] [--snapshot FRAME:FILE.png]...
+//                         [--expect TRACE] SCRIPT
 //
-// With --expect the trace is compared with the file instead of being printed;
-// the exit status says whether they match.
+// --filter keeps only the trace lines of those subjects (a line's first word),
+// --quiet leaves out the per-frame lines. With --expect the trace is compared
+// with the file instead of being printed; the exit status says whether they match.
+// --snapshot draws the scene as the head sees it right after that frame
+// (counted from 1 over the whole script) into a PNG file.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "VekQoSimHost.h"
 #include "VekQoSimScript.h"
+#include "VekQoSimVerbs.h"
 
 namespace {
 // Messages may quote script words, which may hold any byte: control bytes
@@ -34,17 +40,37 @@ std::string Printable(const std::string& text) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: VekQoSessionSimulator [--expect TRACE] SCRIPT\n");
+  std::fprintf(stderr,
+               "usage: VekQoSessionSimulator [--filter SUBJECT[,SUBJECT...]] [--quiet] [--snapshot FRAME:FILE.png]... "
+               "[--expect TRACE] SCRIPT\n");
   return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string expected, script;
+  std::set<std::string> subjects;
+  bool quiet = false;
+  std::vector<std::pair<int, std::string>> snapshots;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--expect") == 0 && i + 1 < argc)
+    if (std::strcmp(argv[i], "--expect") == 0 && i + 1 < argc) {
       expected = argv[++i];
-    else if (script.empty() && argv[i][0] != '-')
+    } else if (std::strcmp(argv[i], "--filter") == 0 && i + 1 < argc) {
+      std::istringstream list(argv[++i]);
+      for (std::string subject; std::getline(list, subject, ',');)
+        if (!subject.empty()) subjects.insert(subject);
+      if (subjects.empty()) return Usage();
+    } else if (std::strcmp(argv[i], "--quiet") == 0) {
+      quiet = true;
+    } else if (std::strcmp(argv[i], "--snapshot") == 0 && i + 1 < argc) {
+      const std::string value = argv[++i];
+      const size_t colon = value.find(':');
+      int frame = 0;
+      if (colon == std::string::npos || colon + 1 == value.size() ||
+          !VekQoSimRead::Int(value.substr(0, colon), frame) || frame < 1)
+        return Usage();
+      snapshots.emplace_back(frame, value.substr(colon + 1));
+    } else if (script.empty() && argv[i][0] != '-')
       script = argv[i];
     else
       return Usage();
@@ -58,10 +84,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  VekQoSimSetTraceFilter(subjects, quiet);
   std::ostringstream trace;
   int status = 0;
   {
     VekQoSimHost host(trace);
+    for (const auto& [frame, path] : snapshots) host.RequestSnapshot(frame, path);
     for (const VekQoSimLine& line : lines) {
       if (!host.Run(line, error)) {
         std::fprintf(stderr, "VekQoSessionSimulator: %s:%d: %s\n", Printable(script).c_str(), line.number,
@@ -71,6 +99,7 @@ int main(int argc, char** argv) {
       }
     }
     host.Shutdown();
+    if (host.SnapshotsMissing() && status == 0) status = 2;
   }
 
   if (expected.empty()) {

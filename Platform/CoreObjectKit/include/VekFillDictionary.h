@@ -13,7 +13,7 @@ typedef VekBaseUnknown* (*VekCreateFunc)();
 typedef VekBaseUnknown* (*VekAdhesionFunc)(VekBaseUnknown* impl, VekBaseUnknown* extended);
 
 struct VekRegistrationRecord {
-  enum Form { CreationByName = 1, Adhesion = 2, ComponentCreation = 3 };
+  enum Form { CreationByName = 1, Adhesion = 2, ComponentCreation = 3, InterfaceIdentifier = 4 };
   Form form;
   std::string name;           // class name, or implementation metaclass name
   std::string interfaceName;  // adhesion only
@@ -28,7 +28,12 @@ public:
   // Adhesion of an implementation to an interface, through a basic object adapter or a tie.
   VekFillDictionary(VekMetaClass* implementation, VekMetaClass* itf, VekAdhesionFunc boa, VekAdhesionFunc tie,
                     int flag);
+  // An interface identifier and the metaclass that carries it; `kind` is
+  // CLSID_VekMetaClass. Logged under the interface's name.
+  VekFillDictionary(const IID& iid, const CLSID& kind, VekMetaClass* itf);
   static void RegisterFunctionCreation(const char* className, VekCreateFunc creator);
+  // The metaclass registered for an interface identifier; null when none.
+  static VekMetaClass* InterfaceMetaClass(const IID& iid);
 
   static const std::vector<VekRegistrationRecord>& Log();
 };
@@ -56,3 +61,12 @@ HRESULT VekQueryExtension(const char* lateType, const IID& iid, void** out);
 // when no implementation object is given).
 VekBaseUnknown* ToCreateBOA(VekBaseUnknown* impl, VekBaseUnknown* extended, VekMetaClass* meta, const IID& iid,
                             VekCreateItselfFunc createItself);
+
+// Tie adapters: objects that answer one interface for another object (their
+// GetImpl). A tie links itself to (implementation, identifier) while it lives,
+// so that asking again for the interface gives the same adapter.
+void VekLinkTie(VekBaseUnknown* impl, const IID& iid, VekBaseUnknown* tie);
+// Drops every link to the tie (its destructor calls this).
+void VekUnlinkTie(VekBaseUnknown* tie);
+// The live tie linked to the implementation for the identifier, borrowed; null when none.
+VekBaseUnknown* VekFindTie(VekBaseUnknown* impl, const IID& iid);

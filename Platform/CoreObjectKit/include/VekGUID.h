@@ -20,3 +20,5 @@ GUID VekGUIDFromName(const char* name);
 
 extern const IID IID_VekBaseUnknown;
 extern const CLSID CLSID_VekBaseUnknown;
+// Kind of an interface-identifier registration.
+extern const CLSID CLSID_VekMetaClass;

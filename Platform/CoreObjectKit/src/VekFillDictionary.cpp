@@ -16,6 +16,13 @@ struct Dictionary {
     VekAdhesionFunc tie;
   };
   std::vector<Adhesion> adhesions;
+  std::vector<std::pair<IID, VekMetaClass*>> interfaces;
+  struct Tie {
+    VekBaseUnknown* impl;
+    IID iid;
+    VekBaseUnknown* tie;
+  };
+  std::vector<Tie> ties;
   std::vector<VekRegistrationRecord> log;
 };
 Dictionary& Dict() {
@@ -41,6 +48,32 @@ VekFillDictionary::VekFillDictionary(VekMetaClass* implementation, VekMetaClass*
   if (!implementation || !itf) return;
   Dict().adhesions.push_back({implementation, itf, boa, tie});
   Dict().log.push_back({VekRegistrationRecord::Adhesion, implementation->GetName(), itf->GetName()});
+}
+
+VekFillDictionary::VekFillDictionary(const IID& iid, const CLSID&, VekMetaClass* itf) {
+  if (!itf) return;
+  Dict().interfaces.emplace_back(iid, itf);
+  Dict().log.push_back({VekRegistrationRecord::InterfaceIdentifier, itf->GetName(), ""});
+}
+
+VekMetaClass* VekFillDictionary::InterfaceMetaClass(const IID& iid) {
+  for (auto& [id, meta] : Dict().interfaces)
+    if (id == iid) return meta;
+  return nullptr;
+}
+
+void VekLinkTie(VekBaseUnknown* impl, const IID& iid, VekBaseUnknown* tie) {
+  if (impl && tie) Dict().ties.push_back({impl, iid, tie});
+}
+
+void VekUnlinkTie(VekBaseUnknown* tie) {
+  std::erase_if(Dict().ties, [tie](const Dictionary::Tie& t) { return t.tie == tie; });
+}
+
+VekBaseUnknown* VekFindTie(VekBaseUnknown* impl, const IID& iid) {
+  for (auto& t : Dict().ties)
+    if (t.impl == impl && t.iid == iid) return t.tie;
+  return nullptr;
 }
 
 void VekFillDictionary::RegisterFunctionCreation(const char* className, VekCreateFunc creator) {

@@ -102,6 +102,57 @@ TEST(ObjectModel, QueryInterfaceByClassChainAndByAdhesion) {
   EXPECT_EQ(square->Release(), 0u);
 }
 
+// A tie: answers ITestLabel for a TestPlain, linked to it while it lives.
+class TestLabelTie : public ITestLabel {
+public:
+  explicit TestLabelTie(VekBaseUnknown* impl) : _impl(impl) {
+    _impl->AddRef();
+    VekLinkTie(impl, IID_ITestLabel, this);
+  }
+  ~TestLabelTie() override {
+    VekUnlinkTie(this);
+    _impl->Release();
+  }
+  VekBaseUnknown* GetImpl(int) override { return _impl; }
+
+private:
+  VekBaseUnknown* _impl;
+};
+static VekBaseUnknown* CreateTIEITestLabelTestPlain(VekBaseUnknown* impl, VekBaseUnknown*) {
+  if (VekBaseUnknown* tie = VekFindTie(impl, IID_ITestLabel)) {
+    tie->AddRef();
+    return tie;
+  }
+  return new TestLabelTie(impl);
+}
+
+TEST(ObjectModel, InterfaceIdentifiersAndTiesLinkedToTheirObject) {
+  size_t before = VekFillDictionary::Log().size();
+  VekFillDictionary identifier(IID_ITestLabel, CLSID_VekMetaClass, ITestLabel::MetaObject());
+  EXPECT_EQ(VekFillDictionary::InterfaceMetaClass(IID_ITestLabel), ITestLabel::MetaObject());
+  EXPECT_EQ(VekFillDictionary::InterfaceMetaClass(IID_ITestShape), nullptr);
+  ASSERT_EQ(VekFillDictionary::Log().size(), before + 1);
+  EXPECT_EQ(VekFillDictionary::Log()[before].form, VekRegistrationRecord::InterfaceIdentifier);
+  EXPECT_EQ(VekFillDictionary::Log()[before].name, "ITestLabel");
+
+  auto* plain = new TestPlain();
+  VekFillDictionary adhesion(TestPlain::MetaObject(), ITestLabel::MetaObject(), nullptr,
+                             &CreateTIEITestLabelTestPlain, 1);
+  void* first = nullptr;
+  void* second = nullptr;
+  ASSERT_EQ(plain->QueryInterface(IID_ITestLabel, &first), S_OK);
+  auto* tie = static_cast<VekBaseUnknown*>(first);
+  EXPECT_NE(tie, plain);
+  EXPECT_EQ(tie->GetImpl(), plain);
+  EXPECT_EQ(VekFindTie(plain, IID_ITestLabel), tie);
+  ASSERT_EQ(plain->QueryInterface(IID_ITestLabel, &second), S_OK);
+  EXPECT_EQ(second, first);  // the linked tie, not a second one
+  static_cast<VekBaseUnknown*>(second)->Release();
+  tie->Release();
+  EXPECT_EQ(VekFindTie(plain, IID_ITestLabel), nullptr);  // gone with the last reference
+  EXPECT_EQ(plain->Release(), 0u);
+}
+
 TEST(ObjectModel, RegistrationsAreLoggedInOrderAndComponentsCreateByName) {
   size_t before = VekFillDictionary::Log().size();
   VekFillDictionary::RegisterFunctionCreation("TestSquare", &CreateTestSquare);

@@ -7,7 +7,8 @@
 
 // Loading the library registers its classes in a fixed order: the immersive
 // base command, the session front with the state-command base, the header
-// factory, the render loop, then the launchers.
+// factory, the render loop, the manipulators' delegate interfaces and their
+// ties, then the launchers.
 TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
   typedef VekRegistrationRecord R;
   struct Row {
@@ -25,16 +26,23 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
       {R::ComponentCreation, "VekQoSUIApplicativeCommandManager", ""},
       {R::Adhesion, "VekQoSceneRenderLoopBehavior", "IVISUIBehaviour"},
       {R::ComponentCreation, "VekQoSceneRenderLoopBehavior", ""},
+      {R::InterfaceIdentifier, "VekIQoActivationBehaviorDelegate", ""},
+      {R::InterfaceIdentifier, "VekIQoChildsSelectionBehaviorDelegate", ""},
+      {R::InterfaceIdentifier, "VekIQoPositionBehaviorDelegate", ""},
+      {R::Adhesion, "VekQoManipulator", "VekIQoActivationBehaviorDelegate"},
+      {R::Adhesion, "VekQoManipulator", "VekIQoChildsSelectionBehaviorDelegate"},
+      {R::Adhesion, "VekQoManipulator", "VekIQoPositionBehaviorDelegate"},
       {R::CreationByName, "VekQoARHeadsetCmd", ""},
       {R::CreationByName, "VekQoARHeadsetSetupPanel", ""},
       {R::CreationByName, "VekQoARHeadsetSetupWidgetSYPMetaClassBuilder", ""},
       {R::CreationByName, "VekQoHMDCmd", ""},
       {R::CreationByName, "VekQoScenarioCmdHeader", ""},
   };
-  // The platform registers classes of its own; the toolkit's are named VekQo…, VekIV… and VekImmersive….
+  // The platform registers classes of its own; the toolkit's are named VekQo…, VekIQo…, VekIV… and
+  // VekImmersive….
   std::vector<R> log;
   for (const R& r : VekFillDictionary::Log())
-    for (const char* prefix : {"VekQo", "VekIV", "VekImmersive"})
+    for (const char* prefix : {"VekQo", "VekIQo", "VekIV", "VekImmersive"})
       if (r.name.rfind(prefix, 0) == 0) log.push_back(r);
   ASSERT_EQ(log.size(), table.size());
   for (size_t i = 0; i < table.size(); ++i) {

@@ -1,0 +1,5 @@
+#pragma once
+#include "VekListPtr.h"
+
+class VekQoManipulator;
+typedef VekListPtr<VekQoManipulator> VekListPtrVekQoManipulator;

@@ -1,0 +1,226 @@
+// The manip verb: a tree of manipulators under the host's command, their
+// states, moves and debug line. The trace tells each state hook with the state
+// left (so cascades show child by child), the notifications the manipulators'
+// father receives with the names they carry, the area events, the poses that
+// changed on a line and the debug line while it follows the right hand.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "VekImmersiveServices.h"
+#include "VekQoGeometricalArea.h"
+#include "VekQoManipulator.h"
+#include "VekQoManipulatorEventArgs.h"
+#include "VekQoManipulatorNotification.h"
+#include "VekQoMathServices.h"
+#include "VekQoSimGestures.h"
+#include "VekQoSimVerbs.h"
+#include "VekSYPWRefMethEventHandler.h"
+
+namespace {
+
+const char* StateName(VekQoManipulatorState s) {
+  switch (s) {
+    case VekQoManipulatorActivated: return "activated";
+    case VekQoManipulatorPreactivated: return "preactivated";
+    case VekQoManipulatorDeactivated: return "deactivated";
+    case VekQoManipulatorSleeping: return "sleeping";
+  }
+  return "?";
+}
+
+std::string At(const VekMathTransformation& t) {
+  VekMathPoint p = VekQoMathServices::Point(t);
+  return VekQoSimText::Triple(p.GetX(), p.GetY(), p.GetZ());
+}
+
+// A manipulator whose own extent is a cube of the script's size about its
+// origin, and which traces its hooks while the script runs.
+class SimManipulator : public VekQoManipulator {
+public:
+  SimManipulator(const std::string& name, double size) : VekQoManipulator(name.c_str(), 0), _size(size) {}
+  void Forget() { _tracing = false; }
+  using VekQoManipulator::Desactivate;
+
+  VekQoBox GetMinimumAreaBox() override { return VekQoBox(VekMathPoint(0, 0, 0), _size / 2.0); }
+  HRESULT ActivateInternal(int, unsigned char&) override { return Tell("activate"); }
+  HRESULT DesactivateInternal(int, unsigned char&) override { return Tell("deactivate"); }
+  HRESULT SleepInternal(int, unsigned char&) override { return Tell("sleep"); }
+  HRESULT PreactivateInternal(double, unsigned char&) override { return Tell("preactivate"); }
+  HRESULT DisplayDebugPosition() override {
+    HRESULT hr = VekQoManipulator::DisplayDebugPosition();
+    VekMathTransformation hand;
+    if (_tracing && SUCCEEDED(hr) &&
+        SUCCEEDED(VekImmersiveServices::TrackerLocationTransfInWord(VekImmersiveServices::PrimaryHandID(), hand)))
+      VekQoSimTrace("manip " + Std() + ": debug line from the right hand " + At(hand) + " to " + At(Position()));
+    return hr;
+  }
+
+private:
+  std::string Std() const { return Name().ConvertToChar(); }
+  HRESULT Tell(const char* what) {
+    if (_tracing) VekQoSimTrace("manip " + Std() + ": " + what + " (was " + StateName(State()) + ")");
+    return S_OK;
+  }
+  double _size;
+  bool _tracing = true;
+};
+
+// Under the host's command; tells the manipulator notifications it receives.
+class SimManipulatorFather : public VekCommand {
+public:
+  explicit SimManipulatorFather(VekCommand* host) : VekCommand(host, "VekQoSimManipulatorFather") {
+    AddAnalyseNotificationCB(nullptr, "VekQoManipulatorNotification",
+                             static_cast<VekCommandMethod>(&SimManipulatorFather::OnState), nullptr);
+  }
+  void OnState(VekCommand*, VekNotification* n, VekCommandClientData) {
+    if (tracing)
+      VekQoSimTrace(std::string("manip father: ") + n->IsA() + " carrying '" +
+                    static_cast<VekQoManipulatorNotification*>(n)->GetName().ConvertToChar() + "'");
+  }
+  bool tracing = true;
+};
+
+// Hears the area events of every manipulator the script made.
+class SimAreaListener : public VekBaseUnknown {
+public:
+  void OnArea(VekBaseUnknown* sender, VekSYPEventArgs* args) {
+    if (!tracing || !sender || !sender->IsAKindOf("VekQoManipulator")) return;
+    VekQoGeometricalArea* area = static_cast<VekQoManipulator*>(sender)->GeometricalArea(0);
+    if (!area) return;
+    VekQoBox box = area->LayoutingBoundingBoxInWorldRef();
+    VekMathPoint c = box.Center();
+    VekQoSimTrace("manip " + std::string(VekQoManipulatorEventArgs::Name(args).ConvertToChar()) +
+                  ": GeomAreaUpdatedEvent, box " +
+                  VekQoSimText::Triple(box.U().Norm(), box.V().Norm(), box.W().Norm()) + " centred at " +
+                  VekQoSimText::Triple(c.GetX(), c.GetY(), c.GetZ()));
+  }
+  bool tracing = true;
+};
+
+class SimManipulators : public VekQoSimHost::Extension {
+public:
+  explicit SimManipulators(VekQoSimHost& host)
+      : _father(new SimManipulatorFather(host.Get<VekQoSimGestures>().Father())), _listener(new SimAreaListener()) {}
+  ~SimManipulators() override {
+    // Roots first: each releases its own children; the idle pass destroys them.
+    _father->tracing = false;
+    _listener->tracing = false;
+    for (auto& [name, m] : _byName) m->Forget();
+    for (auto& [name, m] : _byName) m->Release();
+    _listener->Release();
+    _father->RequestDelayedDestruction();
+  }
+
+  SimManipulator* Find(const std::string& name) const {
+    auto it = _byName.find(name);
+    return it == _byName.end() ? nullptr : it->second;
+  }
+
+  bool Make(const std::string& name, double size, SimManipulator* parent, std::string& error) {
+    if (Find(name)) {
+      error = "a new manipulator name, not '" + name + "'";
+      return false;
+    }
+    auto* m = new SimManipulator(name, size);
+    _byName[name] = m;
+    auto* handler = new VekSYPWRefMethEventHandler<SimAreaListener>(_listener, &SimAreaListener::OnArea);
+    m->AddHandler(VekQoManipulator::GeomAreaUpdatedEvent(), handler, 0);
+    handler->Release();
+    VekQoSimTrace("manip " + name + ": made, unique name '" + m->UniqueName().ConvertToChar() + "'");
+    m->GeometricalArea(1)->SetLayoutingBoundingBox(m->GetMinimumAreaBox());
+    if (parent) {
+      parent->Add(m, 1);
+      VekQoSimTrace("manip " + name + ": added under " + parent->Name().ConvertToChar());
+    } else {
+      m->SetFather(_father);
+    }
+    Remember(m);
+    return true;
+  }
+
+  bool Remove(SimManipulator* m) {
+    if (VekQoManipulator* parent = m->Parent()) {
+      parent->Remove(m, 1);
+      VekQoSimTrace(std::string("manip ") + m->Name().ConvertToChar() + ": removed from " +
+                    parent->Name().ConvertToChar());
+    } else {
+      m->SetFather(nullptr);
+      VekQoSimTrace(std::string("manip ") + m->Name().ConvertToChar() + ": released");
+    }
+    m->Forget();
+    _poses.erase(m);
+    _byName.erase(m->Name().ConvertToChar());
+    m->Release();
+    return true;
+  }
+
+  // The poses that changed since the last line.
+  void AfterLine() override {
+    for (auto& [name, m] : _byName) {
+      std::string now = Pose(m);
+      if (_poses[m] == now) continue;
+      _poses[m] = now;
+      VekQoSimTrace("manip " + name + ": at " + now);
+    }
+  }
+
+ private:
+  static std::string Pose(const SimManipulator* m) {
+    return At(m->Position()) + " in its father frame " + At(m->PositionInFatherRef());
+  }
+  void Remember(SimManipulator* m) { _poses[m] = Pose(m); }
+
+  SimManipulatorFather* _father;
+  SimAreaListener* _listener;
+  std::map<std::string, SimManipulator*> _byName;
+  std::map<SimManipulator*, std::string> _poses;
+};
+
+}  // namespace
+
+VEKQO_SIM_VERB(Manip, "manip",
+               "manip NAME SIZE [under PARENT] | manip NAME activate|deactivate|sleep|follow|remove | "
+               "manip NAME preactivate RATIO | manip NAME at|move|infather X Y Z [turn x|y|z DEGREES]") {
+  if (words.size() < 3) return false;
+  SimManipulators& all = host.Get<SimManipulators>();
+  const std::string& name = words[1];
+  const std::string& what = words[2];
+  SimManipulator* m = all.Find(name);
+  double size = 0.0;
+  if (!m && VekQoSimRead::Double(what, size)) {
+    if (size <= 0.0) return false;
+    if (words.size() == 3) return all.Make(name, size, nullptr, error);
+    if (words.size() != 5 || words[3] != "under") return false;
+    SimManipulator* parent = all.Find(words[4]);
+    if (!parent) {
+      error = "a manipulator made before, not '" + words[4] + "'";
+      return false;
+    }
+    return all.Make(name, size, parent, error);
+  }
+  if (!m) {
+    error = "a manipulator made before, not '" + name + "'";
+    return false;
+  }
+  if (words.size() == 3) {
+    if (what == "activate") return m->Activate(1, 1) == S_OK;
+    if (what == "deactivate") return m->Desactivate(1, 1) == S_OK;
+    if (what == "sleep") return m->Sleep(1, 1) == S_OK;
+    if (what == "follow") return m->FollowDebugPosition() == S_OK;
+    if (what == "remove") return all.Remove(m);
+    return false;
+  }
+  double ratio = 0.0;
+  if (what == "preactivate")
+    return words.size() == 4 && VekQoSimRead::Double(words[3], ratio) && m->Preactivate(ratio, 1) == S_OK;
+  VekMathTransformation t;
+  if (!VekQoSimRead::Placement(words, 3, t)) return false;
+  HRESULT hr = E_FAIL;
+  if (what == "at") hr = m->SetPosition(t, 1);
+  else if (what == "move") hr = m->ApplyTransfo(t, 1);
+  else if (what == "infather") hr = m->SetPositionInFatherRef(t, 1);
+  else return false;
+  if (FAILED(hr)) VekQoSimTrace("manip " + name + ": the move was refused");
+  return true;
+}
