@@ -81,6 +81,11 @@ private:
   // Forgets the pairs of this registration with every registration, both orders.
   void ForgetPairs(VekSysWeakRef* ref);
   void PruneDeadElems();
+  // One ordered pair's test and its bookkeeping; the contact is appended when there is news.
+  void TestPair(VekQoPhysicsBodyComponent* a, VekSysWeakRef* refA, VekSysWeakRef* refB,
+                std::vector<VekQoPhysicsContact>& contacts, unsigned char bookkeeping);
+  // For each body (by registration index), the bodies a frame must test it against.
+  void CandidatePairs(std::vector<std::vector<size_t>>& candidates) const;
 
   VekUnicodeString _name;
   // Registration order, each with one reference of the world.

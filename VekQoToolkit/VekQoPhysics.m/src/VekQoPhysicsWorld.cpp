@@ -164,31 +164,88 @@ VekQoPhysicsContact VekQoPhysicsWorld::OverlapTest(VekQoManipulator* a, VekQoMan
   return OverlapTest(VekQoPhysicsBodyComponent::PhysicsBody(a), VekQoPhysicsBodyComponent::PhysicsBody(b));
 }
 
+void VekQoPhysicsWorld::TestPair(VekQoPhysicsBodyComponent* a, VekSysWeakRef* refA, VekSysWeakRef* refB,
+                                 std::vector<VekQoPhysicsContact>& contacts, unsigned char bookkeeping) {
+  VekQoPhysicsBodyComponent* b = BodyOf(refB);
+  // The category filter comes before any box is copied.
+  if (!b || b == a || !a->TestsAnyCategoryOf(*b)) return;
+  VekQoPhysicsContact contact = OverlapTest(a, b);
+  const Pair pair(refA, refB);
+  auto found = _pairs.find(pair);
+  const bool recorded = found != _pairs.end();
+  if (contact.Contact()) {
+    contact.SetStatus(recorded ? VekQoPhysicsContact::Overlapping : VekQoPhysicsContact::OverlapBegan);
+    if (!recorded && bookkeeping) _pairs.insert(pair);
+  } else if (recorded) {
+    contact.SetStatus(VekQoPhysicsContact::OverlapEnded);
+    if (bookkeeping) _pairs.erase(found);
+  } else {
+    return;
+  }
+  contacts.push_back(contact);
+}
+
 void VekQoPhysicsWorld::OverlapTest(VekQoPhysicsBodyComponent* a, std::vector<VekQoPhysicsContact>& contacts,
                                     unsigned char bookkeeping) {
   if (!a) return;
   VekSysWeakRef* refA = a->GetComponentWeakRef();
   if (!refA) return;
-  for (VekSysWeakRef* refB : _bodies) {
-    VekQoPhysicsBodyComponent* b = BodyOf(refB);
-    // The category filter comes before any box is copied.
-    if (!b || b == a || !a->TestsAnyCategoryOf(*b)) continue;
-    VekQoPhysicsContact contact = OverlapTest(a, b);
-    const Pair pair(refA, refB);
-    auto found = _pairs.find(pair);
-    const bool recorded = found != _pairs.end();
-    if (contact.Contact()) {
-      contact.SetStatus(recorded ? VekQoPhysicsContact::Overlapping : VekQoPhysicsContact::OverlapBegan);
-      if (!recorded && bookkeeping) _pairs.insert(pair);
-    } else if (recorded) {
-      contact.SetStatus(VekQoPhysicsContact::OverlapEnded);
-      if (bookkeeping) _pairs.erase(found);
-    } else {
-      continue;
-    }
-    contacts.push_back(contact);
-  }
+  for (VekSysWeakRef* refB : _bodies) TestPair(a, refA, refB, contacts, bookkeeping);
   refA->Release();
+}
+
+namespace {
+// A body's extent along X in the world, when it has a box.
+bool ExtentAlongX(VekQoPhysicsBodyComponent* body, double& lo, double& hi) {
+  const VekQoBox* shape = body ? dynamic_cast<const VekQoBox*>(body->Shape()) : nullptr;
+  if (!shape) return false;
+  VekQoBox box(*shape);
+  body->FromLocalToWorldRefShape(box);
+  lo = hi = box.Corner().GetX();
+  for (double e : {box.U().GetX(), box.V().GetX(), box.W().GetX()}) (e < 0 ? lo : hi) += e;
+  return true;
+}
+}  // namespace
+
+void VekQoPhysicsWorld::CandidatePairs(std::vector<std::vector<size_t>>& candidates) const {
+  // Sweep along X: only bodies whose extents meet can overlap. The extents
+  // are widened by the length tolerance, so touching boxes stay candidates.
+  const size_t n = _bodies.size();
+  candidates.assign(n, {});
+  struct Extent {
+    double lo, hi;
+    size_t index;
+  };
+  std::vector<Extent> extents;
+  extents.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    double lo = 0, hi = 0;
+    if (ExtentAlongX(BodyOf(_bodies[i]), lo, hi)) extents.push_back({lo - 1e-6, hi + 1e-6, i});
+  }
+  std::sort(extents.begin(), extents.end(), [](const Extent& x, const Extent& y) { return x.lo < y.lo; });
+  std::vector<const Extent*> open;
+  for (const Extent& e : extents) {
+    open.erase(std::remove_if(open.begin(), open.end(), [&](const Extent* o) { return o->hi < e.lo; }), open.end());
+    for (const Extent* o : open) {
+      candidates[o->index].push_back(e.index);
+      candidates[e.index].push_back(o->index);
+    }
+    open.push_back(&e);
+  }
+  // A pair that overlapped last frame is tested again, so that its end is told.
+  if (!_pairs.empty()) {
+    std::unordered_map<VekSysWeakRef*, size_t> index;
+    for (size_t i = 0; i < n; ++i) index.emplace(_bodies[i], i);
+    for (const Pair& p : _pairs) {
+      auto a = index.find(p.first), b = index.find(p.second);
+      if (a != index.end() && b != index.end()) candidates[a->second].push_back(b->second);
+    }
+  }
+  // Registration order within each body's list, as the full walk would give.
+  for (auto& list : candidates) {
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+  }
 }
 
 void VekQoPhysicsWorld::OverlapTest(VekQoManipulator* a, std::vector<VekQoPhysicsContact>& contacts) {
@@ -201,7 +258,13 @@ void VekQoPhysicsWorld::Tick(float) {
   ++_ticks;
   PruneDeadElems();
   _contacts.clear();
-  for (VekSysWeakRef* ref : _bodies) OverlapTest(BodyOf(ref), _contacts, 1);
+  std::vector<std::vector<size_t>> candidates;
+  CandidatePairs(candidates);
+  for (size_t i = 0; i < _bodies.size(); ++i) {
+    VekQoPhysicsBodyComponent* a = BodyOf(_bodies[i]);
+    if (!a) continue;
+    for (size_t j : candidates[i]) TestPair(a, _bodies[i], _bodies[j], _contacts, 1);
+  }
   // Handlers run once the frame's contacts are complete; what they register
   // or remove counts from the next tick. Each contact is copied out, so a
   // nested tick cannot pull it from under the loop.

@@ -458,3 +458,37 @@ TEST_F(PhysicsTest, AFittedColliderFollowsItsOwnersAreaOnly) {
 }
 
 }  // namespace
+
+// The frame tests only bodies whose extents meet, and pairs that overlapped
+// before: its contacts must be those of testing every pair, in the same order.
+TEST_F(PhysicsTest, AFrameFindsWhatTestingEveryPairFinds) {
+  std::vector<LoggingManipulator*> row;
+  const double xs[] = {0, 0.5, 1.0, 3, 3.9, 4.2, 8, 2.2, 0.7, 12, 11.5, -0.9};
+  for (int i = 0; i < 12; ++i) {
+    std::string name = "M" + std::to_string(i);
+    LoggingManipulator* m = Make(name.c_str());
+    m->SetPosition(At(xs[i], (i % 3) * 0.4, 0), 0);
+    Body(m, (name + "Body").c_str(), {"K"}, {"K"});
+    row.push_back(m);
+  }
+  auto everyPair = [&] {
+    std::vector<VekQoPhysicsContact> all;
+    for (LoggingManipulator* m : row) World()->OverlapTest(m, all);
+    return all;
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    const std::vector<VekQoPhysicsContact> expected = everyPair();
+    Frames();
+    const std::vector<VekQoPhysicsContact>& got = World()->Contacts();
+    ASSERT_EQ(got.size(), expected.size()) << "frame " << frame;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].BodyA(), expected[i].BodyA());
+      EXPECT_EQ(got[i].ManipB(), expected[i].ManipB());
+      EXPECT_EQ(got[i].Status(), expected[i].Status());
+    }
+    // Then some move apart and some together.
+    row[frame]->SetPosition(At(20 + frame, 0, 0), 0);
+    row[9]->SetPosition(At(frame, 0, 0), 0);
+  }
+  EXPECT_GT(World()->NbOverlappingPairs(), 0);
+}
