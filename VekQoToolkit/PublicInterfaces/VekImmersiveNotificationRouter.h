@@ -28,7 +28,8 @@ class VekImmersiveNotificationRouter : public VekCommand {
   static HRESULT GetRouterInstance(VekImmersiveNotificationRouter*& out, const unsigned char& create);
 
   // Listens to the handle (a handle held before is unregistered first).
-  // E_FAIL for a null handle, which leaves no handle held.
+  // E_FAIL for a null handle, and when not all of the handle's events can be
+  // listened to: either leaves no handle held.
   HRESULT Register(const IVIDeviceHandle_var& handle);
   // Stops listening and releases the handle; S_OK also when none is held.
   // Removals still pending then wait for the next removal request.

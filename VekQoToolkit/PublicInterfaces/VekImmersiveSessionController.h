@@ -120,6 +120,8 @@ private:
   // Stop, letting go of the held options without emptying `keep` (the
   // dictionary a restart is about to hold again).
   HRESULT StopKeeping(const VekQoDictionary* keep);
+  // Gives back what a failed start made for the delegate; answers E_FAIL.
+  HRESULT AbandonStart();
 
   typedef VekSYPWRefMethEventHandler<VekImmersiveSessionController> Handler;
 

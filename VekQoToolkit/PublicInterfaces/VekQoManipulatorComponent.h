@@ -3,6 +3,8 @@
 // take part in the per-frame tick of the scene controller (subscribed through
 // VekQoSceneController::Subscribe, held there by weak reference). Its last
 // Release hands it to delayed destruction: it dies on the next idle pass.
+#include <vector>
+
 #include "VekIVBaseCmd.h"
 #include "VekQoSceneController.h"
 #include "VekSysWeakRef.h"
@@ -29,6 +31,13 @@ class VekQoManipulatorComponent : public VekIVBaseCmd {
   // Digits of the class-wide count at construction, then the name.
   VekUnicodeString UniqueName() const { return _uniqueName; }
   HRESULT GetActivationState(unsigned char& active) const;
+  // Into the scene controller's tick group of the step (or of every step of
+  // the list, in order): the session singleton and its scene controller are
+  // made when missing. E_FAIL when either cannot be had, else the scene
+  // controller's answer. There is no unsubscribe: the group holds a weak
+  // reference and drops the component when it dies.
+  HRESULT Subscribe(const VekQoSceneController::QoExecutionStep& step);
+  HRESULT Subscribe(const std::vector<VekQoSceneController::QoExecutionStep>& steps);
   VekQoManipulator* Owner() const;
   unsigned char CanEverTick() const { return _canEverTick; }
   void SetCanEverTick(const unsigned char& flag) { _canEverTick = flag; }

@@ -17,6 +17,7 @@
 #include "VekQoManipulatorNotification.h"
 #include "VekQoMathServices.h"
 #include "VekQoSimGestures.h"
+#include "VekQoSimManipulators.h"
 #include "VekQoSimVerbs.h"
 #include "VekQoUIControl.h"
 #include "VekSYPWRefMethEventHandler.h"
@@ -315,4 +316,8 @@ VEKQO_SIM_VERB(Manip, "manip",
   else return false;
   if (FAILED(hr)) VekQoSimTrace("manip " + name + ": the move was refused");
   return true;
+}
+
+VekQoManipulator* VekQoSimFindManipulator(VekQoSimHost& host, const std::string& name) {
+  return host.Get<SimManipulators>().Find(name);
 }

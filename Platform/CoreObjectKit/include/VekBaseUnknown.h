@@ -70,6 +70,13 @@ public:
   static void operator delete(void* p) noexcept;
   // `skip` allocations first succeed, then `count` fail.
   static void FailNextAllocations(int count, int skip = 0);
+  // Allocations asked of the object model in the process, and those of them
+  // that an injected failure refused.
+  static long AllocationCount();
+  // Off: the plain form is neither counted nor refused, so only the nothrow
+  // allocations (those whose failure the caller answers) are injected.
+  static void InjectIntoPlainAllocations(bool on);
+  static long RefusedAllocationCount();
 
   // Objects of the object model alive in the process.
   static long LiveObjectCount();

@@ -8,25 +8,36 @@ namespace {
 long g_liveObjects = 0;
 int g_failAllocations = 0;
 int g_skipAllocations = 0;
+long g_allocations = 0;
+long g_refusedAllocations = 0;
+bool g_plainInjected = true;
 }
 
 void* VekBaseUnknown::operator new(std::size_t size) {
+  if (!g_plainInjected) return ::operator new(size);
   void* p = operator new(size, std::nothrow);
   if (!p) throw std::bad_alloc();
   return p;
 }
 
 void* VekBaseUnknown::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++g_allocations;
   if (g_skipAllocations > 0) {
     --g_skipAllocations;
   } else if (g_failAllocations > 0) {
     --g_failAllocations;
+    ++g_refusedAllocations;
     return nullptr;
   }
   return ::operator new(size, std::nothrow);
 }
 
 void VekBaseUnknown::operator delete(void* p) noexcept { ::operator delete(p); }
+
+void VekBaseUnknown::InjectIntoPlainAllocations(bool on) { g_plainInjected = on; }
+
+long VekBaseUnknown::AllocationCount() { return g_allocations; }
+long VekBaseUnknown::RefusedAllocationCount() { return g_refusedAllocations; }
 
 void VekBaseUnknown::FailNextAllocations(int count, int skip) {
   g_failAllocations = count < 0 ? 0 : count;

@@ -199,6 +199,27 @@ TEST(ObjectModel, FailedAllocationAnswersNullWithoutConstructing) {
   for (TestPlain* p : {first, second, after}) p->Release();
 }
 
+TEST(ObjectModel, AllocationsAreCountedAndSoAreTheRefusedOnes) {
+  long asked = VekBaseUnknown::AllocationCount(), refused = VekBaseUnknown::RefusedAllocationCount();
+  VekBaseUnknown::FailNextAllocations(2, 1);
+  TestPlain* made = new (std::nothrow) TestPlain();
+  EXPECT_EQ(new (std::nothrow) TestPlain(), nullptr);
+  EXPECT_THROW(new TestPlain(), std::bad_alloc) ;
+  made->Release();
+  EXPECT_EQ(VekBaseUnknown::AllocationCount() - asked, 3);
+  EXPECT_EQ(VekBaseUnknown::RefusedAllocationCount() - refused, 2);
+
+  // Without the plain form, only the nothrow one counts and fails.
+  VekBaseUnknown::InjectIntoPlainAllocations(false);
+  asked = VekBaseUnknown::AllocationCount();
+  VekBaseUnknown::FailNextAllocations(1);
+  TestPlain* plain = new TestPlain();
+  EXPECT_EQ(new (std::nothrow) TestPlain(), nullptr);
+  plain->Release();
+  EXPECT_EQ(VekBaseUnknown::AllocationCount() - asked, 1);
+  VekBaseUnknown::InjectIntoPlainAllocations(true);
+}
+
 TEST(Handles, CountOneReferenceAndQueryAcrossTypes) {
   auto* square = new TestSquare();
   {

@@ -60,6 +60,16 @@ public:
   // is then the identity, which stands in for it.
   HRESULT ComputeInverse(VekMathTransformation& inverse) const;
 
+  // Becomes the transformation at `ratio` on the way from t1 (0) to t2 (1):
+  // the translation linearly; M by the shorter turn between the two rotations
+  // when both are rotations, else coefficient by coefficient. Ratios outside
+  // [0, 1] extrapolate. E_FAIL, unchanged, for a non-finite ratio or input.
+  HRESULT Set(double ratio, const VekMathTransformation& t1, const VekMathTransformation& t2);
+  // 1 when M is k I with k != 1 (the identity and translations are not
+  // scalings): `factor` = k and `centre` the fixed point t / (1 - k). Both
+  // untouched when 0. Entries are compared within 1e-9 (1 + |k|).
+  unsigned char IsScaling(VekMathPoint& centre, double& factor) const;
+
   // From coordinates in `axis` to world coordinates: p -> O + x U + y V + z W,
   // with the directions as given. Always S_OK.
   HRESULT SetFromOIJKToAxis(const VekMathAxis& axis);

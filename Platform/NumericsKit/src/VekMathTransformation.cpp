@@ -213,3 +213,105 @@ HRESULT VekMathTransformation::SetCoefficients(const double* values, int count) 
   SetCoef(coef);
   return S_OK;
 }
+
+namespace {
+// Relative tolerance of IsScaling's entry comparisons.
+constexpr double kScalingTolerance = 1e-9;
+
+struct Quaternion {
+  double w, x, y, z;
+};
+
+// The unit quaternion of a rotation matrix (Shepperd: from the largest of the
+// four squares, so no division by a small number).
+Quaternion FromMatrix(const double (&m)[3][3]) {
+  const double tr = m[0][0] + m[1][1] + m[2][2];
+  Quaternion q;
+  if (tr >= m[0][0] && tr >= m[1][1] && tr >= m[2][2]) {
+    const double s = 2.0 * std::sqrt(1.0 + tr);
+    q = {0.25 * s, (m[2][1] - m[1][2]) / s, (m[0][2] - m[2][0]) / s, (m[1][0] - m[0][1]) / s};
+  } else if (m[0][0] >= m[1][1] && m[0][0] >= m[2][2]) {
+    const double s = 2.0 * std::sqrt(1.0 + m[0][0] - m[1][1] - m[2][2]);
+    q = {(m[2][1] - m[1][2]) / s, 0.25 * s, (m[0][1] + m[1][0]) / s, (m[0][2] + m[2][0]) / s};
+  } else if (m[1][1] >= m[2][2]) {
+    const double s = 2.0 * std::sqrt(1.0 + m[1][1] - m[0][0] - m[2][2]);
+    q = {(m[0][2] - m[2][0]) / s, (m[0][1] + m[1][0]) / s, 0.25 * s, (m[1][2] + m[2][1]) / s};
+  } else {
+    const double s = 2.0 * std::sqrt(1.0 + m[2][2] - m[0][0] - m[1][1]);
+    q = {(m[1][0] - m[0][1]) / s, (m[0][2] + m[2][0]) / s, (m[1][2] + m[2][1]) / s, 0.25 * s};
+  }
+  return q;
+}
+
+void ToMatrix(const Quaternion& q, double (&m)[3][3]) {
+  const double n = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
+  const double w = q.w / n, x = q.x / n, y = q.y / n, z = q.z / n;
+  m[0][0] = 1 - 2 * (y * y + z * z);
+  m[0][1] = 2 * (x * y - w * z);
+  m[0][2] = 2 * (x * z + w * y);
+  m[1][0] = 2 * (x * y + w * z);
+  m[1][1] = 1 - 2 * (x * x + z * z);
+  m[1][2] = 2 * (y * z - w * x);
+  m[2][0] = 2 * (x * z - w * y);
+  m[2][1] = 2 * (y * z + w * x);
+  m[2][2] = 1 - 2 * (x * x + y * y);
+}
+
+Quaternion Slerp(Quaternion a, const Quaternion& b, double r) {
+  double dot = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
+  // q and -q are the same turn: take the shorter way.
+  if (dot < 0) {
+    a = {-a.w, -a.x, -a.y, -a.z};
+    dot = -dot;
+  }
+  double ka = 1.0 - r, kb = r;
+  // Nearly equal turns: the straight blend is as good and does not divide by ~0.
+  if (dot < 1.0 - 1e-12) {
+    const double theta = std::acos(dot > 1.0 ? 1.0 : dot), s = std::sin(theta);
+    ka = std::sin((1.0 - r) * theta) / s;
+    kb = std::sin(r * theta) / s;
+  }
+  return {ka * a.w + kb * b.w, ka * a.x + kb * b.x, ka * a.y + kb * b.y, ka * a.z + kb * b.z};
+}
+
+bool IsRotation(const VekMathTransformation& t) {
+  VekMath3x3Matrix m;
+  t.GetMatrix(m);
+  return t.IsIsometry() && m.Determinant() > 0.0;
+}
+}  // namespace
+
+HRESULT VekMathTransformation::Set(double ratio, const VekMathTransformation& t1, const VekMathTransformation& t2) {
+  if (!std::isfinite(ratio) || !AllFinite(t1._m, t1._t) || !AllFinite(t2._m, t2._t)) return E_FAIL;
+  double m[3][3], t[3];
+  for (int i = 0; i < 3; ++i) t[i] = t1._t[i] + ratio * (t2._t[i] - t1._t[i]);
+  if (ratio == 0.0 || ratio == 1.0) {
+    // The ends exactly, whatever the matrices are.
+    const VekMathTransformation& end = ratio == 0.0 ? t1 : t2;
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) m[r][c] = end._m[r][c];
+  } else if (IsRotation(t1) && IsRotation(t2)) {
+    ToMatrix(Slerp(FromMatrix(t1._m), FromMatrix(t2._m), ratio), m);
+  } else {
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) m[r][c] = t1._m[r][c] + ratio * (t2._m[r][c] - t1._m[r][c]);
+  }
+  if (!AllFinite(m, t)) return E_FAIL;
+  for (int r = 0; r < 3; ++r) {
+    _t[r] = t[r];
+    for (int c = 0; c < 3; ++c) _m[r][c] = m[r][c];
+  }
+  return S_OK;
+}
+
+unsigned char VekMathTransformation::IsScaling(VekMathPoint& centre, double& factor) const {
+  if (!AllFinite(_m, _t)) return 0;
+  const double k = _m[0][0], tol = kScalingTolerance * (1.0 + std::fabs(k));
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c)
+      if (std::fabs(_m[r][c] - (r == c ? k : 0.0)) > tol) return 0;
+  if (std::fabs(k - 1.0) <= tol) return 0;
+  centre = VekMathPoint(_t[0] / (1.0 - k), _t[1] / (1.0 - k), _t[2] / (1.0 - k));
+  factor = k;
+  return 1;
+}

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "VekMathAxis.h"
+#include "VekMathConstants.h"
+#include "VekMathLine.h"
 #include "VekMathPlane.h"
 #include "VekMathPoint.h"
 #include "VekMathTransformation.h"
@@ -173,4 +175,61 @@ TEST(VekMathTransformation, SixteenCoefficientsRoundTrip) {
   double again[12];
   back.GetCoef(again);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(again[i], coef[i]) << i;
+}
+
+TEST(VekMathTransformation, SetInterpolatesTranslationLinearlyAndRotationAlongTheShorterTurn) {
+  const VekMathLine z(VekMathPoint(), VekMathVector(0, 0, 1));
+  const VekMathTransformation a(VekMathVector(0, 0, 0)), b = VekMathTransformation(VekMathVector(10, 0, 0)) *
+                                                             VekMathTransformation(VekPI / 2, z);
+  VekMathTransformation half;
+  ASSERT_EQ(half.Set(0.5, a, b), S_OK);
+  EXPECT_TRUE(half.IsIsometry());
+  ExpectNear(half * VekMathPoint(), VekMathPoint(5, 0, 0));
+  const VekMathVector x = half * VekMathVector(1, 0, 0);
+  EXPECT_NEAR(x.GetX(), std::cos(VekPI / 4), 1e-12);
+  EXPECT_NEAR(x.GetY(), std::sin(VekPI / 4), 1e-12);
+
+  // Three quarters of a turn one way is a quarter the other: the half goes -45 degrees.
+  ASSERT_EQ(half.Set(0.5, a, VekMathTransformation(3 * VekPI / 2, z)), S_OK);
+  EXPECT_NEAR((half * VekMathVector(1, 0, 0)).GetY(), -std::sin(VekPI / 4), 1e-12);
+
+  VekMathTransformation end;
+  ASSERT_EQ(end.Set(1.0, a, b), S_OK);
+  EXPECT_EQ(end, b);  // the ends exactly
+  ASSERT_EQ(end.Set(0.0, b, a), S_OK);
+  EXPECT_EQ(end, b);
+
+  // Not both rotations: coefficient by coefficient.
+  const VekMathTransformation scaled = SampleTransformation();
+  ASSERT_EQ(end.Set(0.5, a, scaled), S_OK);
+  double c[12];
+  end.GetCoef(c);
+  EXPECT_EQ(c[0], 0.5);
+  EXPECT_EQ(c[1], 1.0);
+  EXPECT_EQ(c[9], 0.5);
+
+  const VekMathTransformation kept = end;
+  EXPECT_EQ(end.Set(std::numeric_limits<double>::quiet_NaN(), a, b), E_FAIL);
+  EXPECT_EQ(end, kept);
+}
+
+TEST(VekMathTransformation, IsScalingFindsFactorAndCentreAndLeavesOutIdentityAndOtherMoves) {
+  VekMathPoint centre(9, 9, 9);
+  double factor = 9;
+  for (const VekMathTransformation& t :
+       {VekMathTransformation(), VekMathTransformation(VekMathVector(1, 2, 3)), SampleTransformation(),
+        VekMathTransformation(VekPI, VekMathLine())}) {
+    EXPECT_EQ(t.IsScaling(centre, factor), 0);
+    EXPECT_EQ(factor, 9.0);
+  }
+  struct Row {
+    double k;
+    VekMathPoint c;
+  };
+  for (const Row& row : {Row{4, VekMathPoint(1, 2, 3)}, Row{0.5, VekMathPoint(-1, 0, 7)}, Row{-1, VekMathPoint(2, 0, 0)},
+                         Row{0, VekMathPoint(1, 1, 1)}}) {
+    ASSERT_EQ(VekMathTransformation(row.c, row.k).IsScaling(centre, factor), 1) << row.k;
+    EXPECT_NEAR(factor, row.k, 1e-12);
+    ExpectNear(centre, row.c, 1e-12);
+  }
 }

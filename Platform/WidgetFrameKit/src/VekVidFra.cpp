@@ -82,7 +82,12 @@ HRESULT VekVidFraWindow::Close() {
   if (!_visible) return S_FALSE;
   AddRef();  // a handler may drop the last outside reference
   _visible = 0;
-  DispatchEvent(Closed());
+  // Unheard, the close did not happen: the window stays open for the next try.
+  if (Closed() && !DispatchEvent(Closed())) {
+    _visible = 1;
+    Release();
+    return E_FAIL;
+  }
   Release();
   return S_OK;
 }
@@ -101,10 +106,11 @@ VekSYPEvent* VekVidFraDialog::AcceptButtonClicked() {
 HRESULT VekVidFraDialog::ClickAcceptButton() {
   if (!GetVisibleFlag() || !(_buttons & StandardButtonOKCancel)) return E_FAIL;
   AddRef();
-  DispatchEvent(AcceptButtonClicked());
-  if (_autoClose) Close();
+  // An accept nobody could hear leaves the dialog open and answers the failure.
+  HRESULT hr = AcceptButtonClicked() && !DispatchEvent(AcceptButtonClicked()) ? E_FAIL : S_OK;
+  if (SUCCEEDED(hr) && _autoClose) Close();
   Release();
-  return S_OK;
+  return hr;
 }
 
 HRESULT VekVidFraDialog::ClickCancelButton() {

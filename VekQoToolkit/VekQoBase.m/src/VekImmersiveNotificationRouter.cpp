@@ -53,7 +53,9 @@ HRESULT VekImmersiveNotificationRouter::Register(const IVIDeviceHandle_var& hand
   if (!p) return E_FAIL;
   _pDeviceHandle = p;
   _pDeviceHandle->AddRef();
-  return AddCallbacks(_pDeviceHandle);
+  HRESULT hr = AddCallbacks(_pDeviceHandle);
+  if (FAILED(hr)) UnRegister();  // a router that hears only part of the device holds none of it
+  return hr;
 }
 
 HRESULT VekImmersiveNotificationRouter::UnRegister() {
@@ -72,9 +74,10 @@ HRESULT VekImmersiveNotificationRouter::AddCallbacks(IVIDeviceHandle*& handle) {
   _pButtonHandler = new (std::nothrow) RouterHandler(self, &VekImmersiveNotificationRouter::OnButtonEvent);
   _pAnalogHandler = new (std::nothrow) RouterHandler(self, &VekImmersiveNotificationRouter::OnAnalogEvent);
   _pTrackerHandler = new (std::nothrow) RouterHandler(self, &VekImmersiveNotificationRouter::OnTrackerEvent);
-  handle->AddHandler(IVDeviceHandleEvents::IVDeviceButtonUpdated(), _pButtonHandler, 1);
-  handle->AddHandler(IVDeviceHandleEvents::IVDeviceAnalogUpdated(), _pAnalogHandler, 1);
-  handle->AddHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pTrackerHandler, 1);
+  bool heard = _pButtonHandler && _pAnalogHandler && _pTrackerHandler &&
+               handle->AddHandler(IVDeviceHandleEvents::IVDeviceButtonUpdated(), _pButtonHandler, 1) &&
+               handle->AddHandler(IVDeviceHandleEvents::IVDeviceAnalogUpdated(), _pAnalogHandler, 1) &&
+               handle->AddHandler(IVDeviceHandleEvents::IVDeviceTrackerUpdated(), _pTrackerHandler, 1);
   // Right hand, left hand, head; an entity missing now gets no handler.
   const unsigned int ids[] = {VekImmersiveServices::RightHandID(), VekImmersiveServices::LeftHandID(),
                               VekImmersiveServices::HeadID()};
@@ -83,9 +86,9 @@ HRESULT VekImmersiveNotificationRouter::AddCallbacks(IVIDeviceHandle*& handle) {
     IVISUIEntity_var entity = VekImmersiveServices::GetEntity(ids[i]);
     if (!entity) continue;
     *slots[i] = new (std::nothrow) RouterHandler(self, &VekImmersiveNotificationRouter::OnEntityUpdatedEvent);
-    entity->AddHandler(IVSUIEvents::SUIEntityUpdated(), *slots[i], 0);
+    heard = heard && *slots[i] && entity->AddHandler(IVSUIEvents::SUIEntityUpdated(), *slots[i], 0);
   }
-  return S_OK;
+  return heard ? S_OK : E_FAIL;
 }
 
 HRESULT VekImmersiveNotificationRouter::RemoveCallbacks(IVIDeviceHandle*& handle) {

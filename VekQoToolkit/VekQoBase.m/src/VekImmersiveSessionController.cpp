@@ -242,14 +242,22 @@ HRESULT VekImmersiveSessionController::Start(VekQoDictionary* options) {
   if (options) options->AddRef();
   StopKeeping(options);
   SetSessionOptions(options);
-  if (!options) return E_FAIL;
+  if (!options) return AbandonStart();
   options->Release();
 
   HRESULT hr = E_FAIL;
   VekUnicodeString type = DeviceTypeOf(*options, hr);
-  if (FAILED(hr)) return E_FAIL;
-  if (type == "AR") return StartAR(options);
-  if (type == "VR") return StartVR(options);
+  if (FAILED(hr)) return AbandonStart();
+  if (type == "AR") hr = StartAR(options);
+  else if (type == "VR") hr = StartVR(options);
+  else hr = E_FAIL;
+  return FAILED(hr) ? AbandonStart() : hr;
+}
+
+HRESULT VekImmersiveSessionController::AbandonStart() {
+  // The UI controller made for the delegate before the start would hold it
+  // with no session to go with; the next start hands a delegate on again.
+  if (!_active) DestroyUIController();
   return E_FAIL;
 }
 
@@ -293,16 +301,15 @@ HRESULT VekImmersiveSessionController::StartVR(VekQoDictionary* options) {
     if (created) {
       _createdHere = 1;
       if (!_scenario) _scenario = created;
-      AddScenarioChangedCB();
-      // The link follows when the scenario reports that it runs.
-      hr = ActivateScenario(created);
+      // The link follows when the scenario reports that it runs: not without the handler.
+      if (SUCCEEDED(AddScenarioChangedCB())) hr = ActivateScenario(created);
+      if (SUCCEEDED(hr) && !_scenario) hr = E_FAIL;  // stopped by a link that failed
     }
   } else {
     if (!_scenario) _scenario = given;
-    if (_scenario) {
+    if (_scenario && SUCCEEDED(AddScenarioChangedCB())) {
       hr = S_OK;
-      AddScenarioChangedCB();
-      if (given->IsActive()) LinkScenario(given);
+      if (given->IsActive()) hr = LinkScenario(given);
     }
   }
   if (SUCCEEDED(hr)) _active = 1;
@@ -317,8 +324,8 @@ HRESULT VekImmersiveSessionController::StartAR(VekQoDictionary* options) {
   if (!scenario) return E_FAIL;
   _createdHere = 1;
   if (!_scenario) _scenario = scenario;
-  AddScenarioChangedCB();
-  HRESULT hr = ActivateScenario(scenario);
+  HRESULT hr = FAILED(AddScenarioChangedCB()) ? E_FAIL : ActivateScenario(scenario);
+  if (SUCCEEDED(hr) && !_scenario) hr = E_FAIL;  // stopped by a link that failed
   if (SUCCEEDED(hr)) _active = 1;
   return hr;
 }
@@ -422,8 +429,15 @@ HRESULT VekImmersiveSessionController::LinkScenario(IVISUIScenario_var scenario)
   VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
   if (router) hr = router->Register(IVIDeviceHandle_var(_pDeviceHandle));
 
-  if (_pOptions)
-    if (VekQoSession* session = CreateSession(*_pOptions)) session->Activate();
+  VekQoSession* session = SUCCEEDED(hr) && _pOptions ? CreateSession(*_pOptions) : nullptr;
+  HRESULT typeRead = E_FAIL;
+  const bool vr = _pOptions && DeviceTypeOf(*_pOptions, typeRead) == "VR" && SUCCEEDED(typeRead);
+  if (FAILED(hr) || (vr && !session)) {
+    // Without its router or its session nothing would reach the user: the session does not run.
+    StopKeeping(nullptr);
+    return E_FAIL;
+  }
+  if (session) session->Activate();
   if (VekIVUIController* ui = CreateUIController()) ui->Start();
   return hr;
 }

@@ -2,6 +2,7 @@
 // Test access to the protected parts of the value dictionary and its values,
 // and a listener that records the "ValueChangedEvent"s it hears.
 #include <functional>
+#include <new>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ public:
     VekQoParamEventDispatcher* d = ParamAccess::Dispatcher(param, 1);
     if (!d) return E_FAIL;
     VekSYPEventHandler* handler =
-        new VekSYPWRefMethEventHandler<ValueListener>(this, &ValueListener::OnValueChanged);
+        new (std::nothrow) VekSYPWRefMethEventHandler<ValueListener>(this, &ValueListener::OnValueChanged);
+    if (!handler) return E_FAIL;
     HRESULT hr = DispatcherAccess::AddRecorded(d, VekQoParamEventDispatcher::ValueChangedEvent(), this, handler);
     handler->Release();
     return hr;

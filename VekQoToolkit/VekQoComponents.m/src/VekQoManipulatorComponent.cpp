@@ -1,5 +1,6 @@
 #include "VekQoManipulatorComponent.h"
 
+#include "VekImmersiveSessionController.h"
 #include "VekQoClassMacros.h"
 #include "VekQoManipulator.h"
 
@@ -58,3 +59,20 @@ HRESULT VekQoManipulatorComponent::SetOwner(VekQoManipulator* owner) {
 }
 
 void VekQoManipulatorComponent::Tick(float, const VekQoSceneController::QoExecutionStep&) {}
+
+namespace {
+VekQoSceneController* SessionSceneController() {
+  VekImmersiveSessionController* session = VekImmersiveSessionController::GetInstance(1);
+  return session ? session->SceneController() : nullptr;
+}
+}  // namespace
+
+HRESULT VekQoManipulatorComponent::Subscribe(const VekQoSceneController::QoExecutionStep& step) {
+  VekQoSceneController* scene = SessionSceneController();
+  return scene ? scene->Subscribe(this, step) : E_FAIL;
+}
+
+HRESULT VekQoManipulatorComponent::Subscribe(const std::vector<VekQoSceneController::QoExecutionStep>& steps) {
+  VekQoSceneController* scene = SessionSceneController();
+  return scene ? scene->Subscribe(this, steps) : E_FAIL;
+}

@@ -26,20 +26,26 @@ VekQoARHeadsetCmd::VekQoARHeadsetCmd(void* argument)
   if (activity == 1) {
     VekQoPreferences::GetRemoteDeviceIP(_deviceIP);
     _pSetupPanel = new (std::nothrow) VekQoARHeadsetSetupPanel(this, "SetupPanel");
-    if (!_pSetupPanel) {
-      RequestDelayedDestruction();  // no dialog will ever end it
+    // Without its address field the dialog would start a session with an address nobody typed.
+    bool usable = _pSetupPanel && _pSetupPanel->GetApplicativeWidget();
+    if (usable) {
+      if (!_deviceIP.IsNull()) _pSetupPanel->SetDeviceIP(_deviceIP);
+      const int flag = 0;
+      Handler* onClose = new (std::nothrow) Handler(this, &VekQoARHeadsetCmd::OnClosePanel);
+      Handler* onAccept = new (std::nothrow) Handler(this, &VekQoARHeadsetCmd::OnAcceptPanel);
+      usable = onClose && onAccept &&
+               VekVidFraWindow::AddHandler(_pSetupPanel, VekVidFraWindow::Closed(), onClose, flag) &&
+               VekVidFraWindow::AddHandler(_pSetupPanel, VekVidFraDialog::AcceptButtonClicked(), onAccept, flag);
+      for (Handler* h : {onClose, onAccept})
+        if (h) h->Release();  // the dialog holds them
+    }
+    if (!usable) {
+      // No dialog, or one nobody hears, would never end the command: it gives up, unchecked.
+      if (_pSetupPanel) _pSetupPanel->RequestDelayedDestruction();
+      _pSetupPanel = nullptr;
+      if (VekQoScenarioCmdHeader* header = VekQoLauncherSupport::ScenarioHeader(_argument)) header->SetCmdState(0);
+      RequestDelayedDestruction();
       return;
-    }
-    if (!_deviceIP.IsNull()) _pSetupPanel->SetDeviceIP(_deviceIP);
-
-    const int flag = 0;
-    if (Handler* onClose = new (std::nothrow) Handler(this, &VekQoARHeadsetCmd::OnClosePanel)) {
-      VekVidFraWindow::AddHandler(_pSetupPanel, VekVidFraWindow::Closed(), onClose, flag);
-      onClose->Release();  // the dialog holds it
-    }
-    if (Handler* onAccept = new (std::nothrow) Handler(this, &VekQoARHeadsetCmd::OnAcceptPanel)) {
-      VekVidFraWindow::AddHandler(_pSetupPanel, VekVidFraDialog::AcceptButtonClicked(), onAccept, flag);
-      onAccept->Release();
     }
     // Lives on until the dialog is accepted or closed.
   } else if (activity == 0) {
@@ -94,11 +100,13 @@ HRESULT VekQoARHeadsetCmd::StartARSessionActivity(const VekUnicodeString& delega
   if (!delegateName.IsNull()) VekQoLauncherSupport::SetDelegate(controller, delegateName);
 
   VekQoDictionary* options = new (std::nothrow) VekQoDictionary();
-  if (!options) return S_OK;
-  options->SetParam("DeviceType", VekUnicodeString("AR"));
-  options->SetParam("RemoteDeviceIP", _deviceIP);
+  if (options) {
+    options->SetParam("DeviceType", VekUnicodeString("AR"));
+    options->SetParam("RemoteDeviceIP", _deviceIP);
+  }
+  // Without options the start fails, and a failed start takes the delegate back.
   controller->Start(options);
-  options->Release();
+  if (options) options->Release();
   return S_OK;
 }
 

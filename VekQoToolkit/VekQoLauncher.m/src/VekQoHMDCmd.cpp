@@ -57,12 +57,14 @@ HRESULT VekQoHMDCmd::StartImmersiveSessionActivity(IVISUIScenarioMultipipe_var& 
   VekQoLauncherSupport::SetDelegate(controller, delegateName);
 
   VekQoDictionary* options = new (std::nothrow) VekQoDictionary();
-  if (!options) return S_OK;
-  options->SetParam("DeviceType", VekUnicodeString("VR"));
-  const unsigned char strong = 0;
-  options->SetParam("Scenario", static_cast<VekBaseUnknown*>(scenario.Get()), strong);
+  if (options) {
+    options->SetParam("DeviceType", VekUnicodeString("VR"));
+    const unsigned char strong = 0;
+    options->SetParam("Scenario", static_cast<VekBaseUnknown*>(scenario.Get()), strong);
+  }
+  // Without options the start fails, and a failed start takes the delegate back.
   controller->Start(options);
-  options->Release();  // the controller holds its own reference
+  if (options) options->Release();  // the controller holds its own reference
   return S_OK;
 }
 

@@ -40,7 +40,11 @@ HRESULT VekQoScenarioCmdHeader::SetScenario(IVISUIScenario_var& scenario) {
     _scenario = nullptr;
   }
   _scenario = next;
-  AddScenarioChangedCB();
+  if (FAILED(AddScenarioChangedCB())) {
+    // Unheard, its stop would never let go of it: the header holds no scenario it cannot follow.
+    _scenario = nullptr;
+    return E_FAIL;
+  }
   if (_scenario->IsActive()) {
     if (_startedByHeader == 1)
       _startedByHeader = 0;

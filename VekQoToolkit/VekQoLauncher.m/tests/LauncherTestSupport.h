@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "VekAfrCommandHeaderArgs.h"
@@ -38,18 +39,19 @@ class TestUIDelegate : public VekIQoUIControllerDelegate {
 
 namespace launcher_test {
 
-inline VekAfrCommandHeaderArgs* NewArgs() { return new VekAfrCommandHeaderArgs(); }
+// Null-safe, for the allocation sweep: a refused allocation adds nothing.
+inline VekAfrCommandHeaderArgs* NewArgs() { return new (std::nothrow) VekAfrCommandHeaderArgs(); }
 
 inline void AddInt(VekAfrCommandHeaderArgs* args, const char* id, int value) {
-  auto* box = new VekBoxedValue(value);
-  args->AddArg(id, box);
-  box->Release();
+  auto* box = new (std::nothrow) VekBoxedValue(value);
+  if (args && box) args->AddArg(id, box);
+  if (box) box->Release();
 }
 
 inline void AddText(VekAfrCommandHeaderArgs* args, const char* id, const char* value) {
-  auto* box = new VekBoxedValue(VekUnicodeString(value));
-  args->AddArg(id, box);
-  box->Release();
+  auto* box = new (std::nothrow) VekBoxedValue(VekUnicodeString(value));
+  if (args && box) args->AddArg(id, box);
+  if (box) box->Release();
 }
 
 inline void AddObjects(VekAfrCommandHeaderArgs* args, const char* id, std::initializer_list<VekBaseUnknown*> objects) {

@@ -78,6 +78,13 @@ void VekIVRepDisplayer::InitVisu() {
   }
   _pRoot = root->GetRepWeakRef();
   _pAttachedRep = attached->GetRepWeakRef();
+  // Without both weak references the reps could never be found again to be destroyed.
+  if (!_pRoot || !_pAttachedRep) {
+    ReleaseWeakRef(_pRoot);
+    ReleaseWeakRef(_pAttachedRep);
+    attached->Destroy();
+    return;
+  }
   services->AddRepToViewer(attached, viewer, 0);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+// The manipulators a script made with the manip verb, for the verbs that
+// equip them (layouts, components, animated moves).
+#include <string>
+
+class VekQoManipulator;
+class VekQoSimHost;
+
+// Null when no manipulator of that name was made (or it was removed).
+VekQoManipulator* VekQoSimFindManipulator(VekQoSimHost& host, const std::string& name);
