@@ -54,8 +54,8 @@ Vek3DCylinderGP* MakeCylinder(const VekMathPoint& first, const VekMathPoint& sec
 void AddFace(VekSurfacicRep& child, VekBaseUnknown* primitive, const VekGraphicAttributeSet& set);
 
 // Makes the material the rep's graphic material, through a material
-// application with that inheritance value.
-void SetMaterial(Vek3DRep& rep, VekGraphicMaterial* material, int inheritance);
+// application with that inheritance value and mask.
+void SetMaterial(Vek3DRep& rep, VekGraphicMaterial* material, int inheritance, std::uint32_t mask = 0xFFFFFFFFu);
 
 // Drops a child: destroys the rep the weak reference still reaches, releases
 // the weak reference and clears it.

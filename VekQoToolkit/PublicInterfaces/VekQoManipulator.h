@@ -144,6 +144,8 @@ public:
   static VekSYPEventFactory* GetEventFactory();
   static VekSYPEvent* GeomAreaUpdatedEvent();
   static VekSYPEvent* PositionInFatherRefUpdatedEvent();
+  // One event of the factory, with manipulator arguments, for senders of the given class.
+  static VekSYPEvent* MakeManipulatorEvent(const char* name, VekMetaClass* senderMeta);
 
   // Tree.
   HRESULT Add(VekQoManipulator* child, unsigned char update);

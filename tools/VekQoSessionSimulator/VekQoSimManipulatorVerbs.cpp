@@ -3,6 +3,9 @@
 // left (so cascades show child by child), the notifications the manipulators'
 // father receives with the names they carry, the area events, the poses that
 // changed on a line and the debug line while it follows the right hand.
+// Behaviours put on a manipulator follow a hand or a button; the trace then
+// tells what they ask of it (the delegations) and the closest-child rubber
+// band as it appears, moves and goes.
 // A control also tells its bit and control events with the name they carry,
 // and its control state after each state hook.
 #include <map>
@@ -10,12 +13,19 @@
 #include <type_traits>
 #include <vector>
 
+#include "Vek3DBagRep.h"
+#include "Vek3DBoundingSphere.h"
+#include "VekIVRepDisplayer.h"
 #include "VekImmersiveServices.h"
+#include "VekQoButtonActivationBehavior.h"
+#include "VekQoClosestChildsSelectionBehavior.h"
+#include "VekQoContactActivationBehavior.h"
 #include "VekQoGeometricalArea.h"
 #include "VekQoManipulator.h"
 #include "VekQoManipulatorEventArgs.h"
 #include "VekQoManipulatorNotification.h"
 #include "VekQoMathServices.h"
+#include "VekQoPositionAnchorToTrackerBehavior.h"
 #include "VekQoSimGestures.h"
 #include "VekQoSimManipulators.h"
 #include "VekQoSimVerbs.h"
@@ -92,9 +102,40 @@ public:
                     At(this->Position()));
     return hr;
   }
+  HRESULT PreactivateDelegation(double ratio) override {
+    Heard("PreactivateDelegation " + VekQoSimText::Number(ratio));
+    return Base::PreactivateDelegation(ratio);
+  }
+  HRESULT ActivateDelegation() override {
+    Heard("ActivateDelegation");
+    return Base::ActivateDelegation();
+  }
+  HRESULT SleepDelegation() override {
+    Heard("SleepDelegation");
+    return Base::SleepDelegation();
+  }
+  HRESULT SelectDelegation(VekQoManipulator* child) override {
+    Heard(std::string("SelectDelegation ") + (child ? child->Name().ConvertToChar() : "null"));
+    return Base::SelectDelegation(child);
+  }
+  HRESULT PreSelectDelegation(VekQoManipulator* child) override {
+    Heard(std::string("PreSelectDelegation ") + (child ? child->Name().ConvertToChar() : "null"));
+    return Base::PreSelectDelegation(child);
+  }
+  HRESULT PreSelectionEndedDelegation() override {
+    Heard("PreSelectionEndedDelegation");
+    return Base::PreSelectionEndedDelegation();
+  }
+  HRESULT SetPositionDelegation(const VekMathTransformation& t, VekMathTransformation& out) override {
+    Heard("SetPositionDelegation to " + At(t));
+    return Base::SetPositionDelegation(t, out);
+  }
 
 private:
   std::string Std() const { return this->Name().ConvertToChar(); }
+  void Heard(const std::string& what) {
+    if (_tracing) VekQoSimTrace("manip " + Std() + ": " + what);
+  }
   void Tell(const char* what) {
     if (_tracing) VekQoSimTrace("manip " + Std() + ": " + what + " (was " + StateName(this->State()) + ")");
   }
@@ -152,6 +193,23 @@ public:
   bool tracing = true;
 };
 
+// A closest-child selection whose rubber band the trace can read.
+class SimClosest : public VekQoClosestChildsSelectionBehavior {
+public:
+  explicit SimClosest(const std::string& name) : VekQoClosestChildsSelectionBehavior(name.c_str()) {}
+  // "" without band, else its bounding sphere.
+  std::string Band() {
+    VekUnicodeString key = GetName().CastToCharPtr();
+    key += "_VekQoClosestChildsSelectionBehavior";
+    Vek3DBagRep* band = RepDisplayer()->Rep(key);
+    if (!band) return "";
+    float x = 0, y = 0, z = 0;
+    band->GetBoundingElement().GetCenter(x, y, z);
+    return "centred at " + VekQoSimText::Triple(x, y, z) + ", bounding radius " +
+           VekQoSimText::Number(band->GetBoundingElement().GetRadius());
+  }
+};
+
 class SimManipulators : public VekQoSimHost::Extension {
 public:
   explicit SimManipulators(VekQoSimHost& host)
@@ -162,6 +220,7 @@ public:
     _listener->tracing = false;
     for (auto& [name, m] : _byName) Forget(m);
     for (auto& [m, handler] : _controlHandlers) Unsubscribe(m, handler);
+    for (auto& [m, band] : _bands) band.first->Release();
     for (auto& [name, m] : _byName) m->Release();
     _listener->Release();
     _father->RequestDelayedDestruction();
@@ -211,14 +270,56 @@ public:
       Unsubscribe(m, it->second);
       _controlHandlers.erase(it);
     }
+    ForgetBand(m);
     _poses.erase(m);
     _byName.erase(m->Name().ConvertToChar());
     m->Release();
     return true;
   }
 
-  // The poses that changed since the last line.
+  // A behaviour of that kind on the manipulator, following the device.
+  bool Behave(VekQoManipulator* m, const std::string& kind, unsigned int device, const VekMathTransformation& offset) {
+    const std::string name = m->Name().ConvertToChar();
+    HRESULT hr = E_FAIL;
+    if (kind == "contact") {
+      auto* b = new VekQoContactActivationBehavior((name + "Contact").c_str());
+      b->SetAtomicID(device);
+      b->SetOffsetTransfoInLocalRef(offset);
+      hr = m->SetActivationBehavior(b);
+      b->Release();
+    } else if (kind == "button") {
+      auto* b = new VekQoButtonActivationBehavior((name + "Button").c_str(), device);
+      hr = m->SetActivationBehavior(b);
+      b->Release();
+    } else if (kind == "anchor") {
+      auto* b = new VekQoPositionAnchorToTrackerBehavior((name + "Anchor").c_str());
+      b->SetAtomicID(device);
+      b->SetOffsetTransfoInLocalRef(offset);
+      hr = m->SetPositionBehavior(b);
+      b->Release();
+    } else if (kind == "closest") {
+      auto* b = new SimClosest(name + "Closest");
+      b->SetAtomicID(device);
+      b->SetPointerOffsetTransfoInLocalRef(offset);
+      hr = m->SetManipulatorSelectionBehavior(b);
+      ForgetBand(m);
+      _bands[m] = {b, ""};  // the reference kept for the trace
+    } else {
+      return false;
+    }
+    VekQoSimTrace("manip " + name + ": " + kind + " behaviour " + (SUCCEEDED(hr) ? "set" : "refused"));
+    return true;
+  }
+
+  // The poses and rubber bands that changed since the last line.
   void AfterLine() override {
+    for (auto& [m, band] : _bands) {
+      std::string now = band.first->Band();
+      if (band.second == now) continue;
+      band.second = now;
+      VekQoSimTrace(std::string("manip ") + m->Name().ConvertToChar() + ": rubber band " +
+                    (now.empty() ? "gone" : now));
+    }
     for (auto& [name, m] : _byName) {
       std::string now = Pose(m);
       if (_poses[m] == now) continue;
@@ -258,19 +359,29 @@ public:
     for (auto event : kControlEvents) control->RemoveHandler(event(), handler);
     handler->Release();
   }
+  void ForgetBand(VekQoManipulator* m) {
+    auto it = _bands.find(m);
+    if (it == _bands.end()) return;
+    it->second.first->Release();
+    _bands.erase(it);
+  }
 
   SimManipulatorFather* _father;
   SimAreaListener* _listener;
   std::map<std::string, VekQoManipulator*> _byName;
   std::map<VekQoManipulator*, std::string> _poses;
   std::map<VekQoManipulator*, VekSYPEventHandler*> _controlHandlers;
+  // Each closest behaviour made here and its last band text.
+  std::map<VekQoManipulator*, std::pair<SimClosest*, std::string>> _bands;
 };
 
 }  // namespace
 
 VEKQO_SIM_VERB(Manip, "manip",
                "manip NAME [control] SIZE [under PARENT] | manip NAME activate|deactivate|sleep|follow|remove | "
-               "manip NAME preactivate RATIO | manip NAME at|move|infather X Y Z [turn x|y|z DEGREES]") {
+               "manip NAME preactivate RATIO | manip NAME at|move|infather X Y Z [turn x|y|z DEGREES] | "
+               "manip NAME contact|closest|anchor head|right|left [X Y Z] | "
+               "manip NAME button right|left trigger|grip|menu|pad|system") {
   if (words.size() < 3) return false;
   SimManipulators& all = host.Get<SimManipulators>();
   const std::string& name = words[1];
@@ -304,6 +415,17 @@ VEKQO_SIM_VERB(Manip, "manip",
     if (what == "remove") return all.Remove(m);
     return false;
   }
+  if (what == "contact" || what == "closest" || what == "anchor") {
+    unsigned int tracker = 0;
+    VekMathTransformation offset;
+    if (!VekQoSimRead::Tracker(words[3], tracker)) return false;
+    if (words.size() != 4 && !VekQoSimRead::Placement(words, 4, offset)) return false;
+    return all.Behave(m, what, tracker, offset);
+  }
+  unsigned int button = 0;
+  if (what == "button")
+    return words.size() == 5 && VekQoSimRead::Button(words[3], words[4], button) &&
+           all.Behave(m, what, button, VekMathTransformation());
   double ratio = 0.0;
   if (what == "preactivate")
     return words.size() == 4 && VekQoSimRead::Double(words[3], ratio) && m->Preactivate(ratio, 1) == S_OK;

@@ -115,4 +115,10 @@ inline std::string Triple(double x, double y, double z) {
   std::snprintf(text, sizeof text, "(%.3f, %.3f, %.3f)", r(x), r(y), r(z));
   return text;
 }
+// One value to three decimals, with no "-0.000".
+inline std::string Number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", std::round(v * 1000.0) / 1000.0 + 0.0);
+  return text;
+}
 }  // namespace VekQoSimText

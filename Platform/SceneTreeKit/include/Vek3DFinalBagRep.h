@@ -6,5 +6,7 @@
 class Vek3DFinalBagRep : public Vek3DBagRep {
   VekDeclareClass;
   Vek3DFinalBagRep() = default;
+  // A new bag with one reference; null when it cannot be allocated.
+  static Vek3DFinalBagRep* CreateRep();
   ~Vek3DFinalBagRep() override = default;
 };

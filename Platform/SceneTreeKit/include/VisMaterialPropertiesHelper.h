@@ -16,6 +16,8 @@ public:
   HRESULT SetMaterial(VekGraphicMaterial* material);
   // The material's diffuse colour (r, g, b in [0, 1]); E_FAIL without a material.
   HRESULT SetDiffuseColor(float r, float g, float b);
+  // The material's transparency (0 opaque, 1 clear); E_FAIL without a material.
+  HRESULT SetTransparency(float transparency);
 
 private:
   VekGraphicMaterial* _material = nullptr;

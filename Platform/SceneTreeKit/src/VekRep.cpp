@@ -101,6 +101,8 @@ void Vek3DBagRep::UnlinkChild(VekRep* child) {
   child->Release();
 }
 
+Vek3DFinalBagRep* Vek3DFinalBagRep::CreateRep() { return new (std::nothrow) Vek3DFinalBagRep(); }
+
 namespace {
 int g_surfacicCreated = 0;
 int g_customCreated = 0;

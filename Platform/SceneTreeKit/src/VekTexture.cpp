@@ -43,6 +43,7 @@ VekTexturePixelImage::~VekTexturePixelImage() {
 VekGraphicMaterial::~VekGraphicMaterial() {
   Hold(_mapping, static_cast<VekMappingOperator*>(nullptr));
   Hold(_texture, static_cast<VekTexturePixelImage*>(nullptr));
+  for (Parameter& p : _parameters) Hold(p.image, static_cast<VekPixelImage*>(nullptr));
 }
 
 void VekGraphicMaterial::SetMappingOperator(VekMappingOperator* mapping) { Hold(_mapping, mapping); }

@@ -413,26 +413,24 @@ VekSYPEventFactory* VekQoManipulator::GetEventFactory() {
   return _pEventFactory;
 }
 
-namespace {
-VekSYPEvent* MakeManipulatorEvent(const char* name) {
-  VekSYPEventFactory* factory = VekQoManipulator::GetEventFactory();
+VekSYPEvent* VekQoManipulator::MakeManipulatorEvent(const char* name, VekMetaClass* senderMeta) {
+  VekSYPEventFactory* factory = GetEventFactory();
   if (!factory) {
     VEK_CHECK_FAILED("pEventFactory");
     return nullptr;
   }
-  return factory->NewEvent(name, 2, VekQoManipulatorEventArgs::MetaObject(), VekQoManipulator::MetaObject());
+  return factory->NewEvent(name, 2, VekQoManipulatorEventArgs::MetaObject(), senderMeta);
 }
-}  // namespace
 
 VekSYPEvent* VekQoManipulator::GeomAreaUpdatedEvent() {
   static VekSYPEvent* event = nullptr;
-  if (!event) event = MakeManipulatorEvent("GeomAreaUpdatedEvent");
+  if (!event) event = MakeManipulatorEvent("GeomAreaUpdatedEvent", MetaObject());
   return event;
 }
 
 VekSYPEvent* VekQoManipulator::PositionInFatherRefUpdatedEvent() {
   static VekSYPEvent* event = nullptr;
-  if (!event) event = MakeManipulatorEvent("PositionInFatherRefUpdatedEvent");
+  if (!event) event = MakeManipulatorEvent("PositionInFatherRefUpdatedEvent", MetaObject());
   return event;
 }
 

@@ -18,21 +18,10 @@ VekQoUIControl::~VekQoUIControl() { EmptyUIDictionary(); }
 
 // ---- Events ---------------------------------------------------------------
 
-namespace {
-VekSYPEvent* MakeControlEvent(const char* name) {
-  VekSYPEventFactory* factory = VekQoManipulator::GetEventFactory();
-  if (!factory) {
-    VEK_CHECK_FAILED("pEventFactory");
-    return nullptr;
-  }
-  return factory->NewEvent(name, 2, VekQoManipulatorEventArgs::MetaObject(), VekQoUIControl::MetaObject());
-}
-}  // namespace
-
 #define VEKQO_CONTROL_EVENT(getter)                          \
   VekSYPEvent* VekQoUIControl::getter() {                    \
     static VekSYPEvent* event = nullptr;                     \
-    if (!event) event = MakeControlEvent(#getter);           \
+    if (!event) event = MakeManipulatorEvent(#getter, MetaObject()); \
     return event;                                            \
   }
 VEKQO_CONTROL_EVENT(NormalEvent)

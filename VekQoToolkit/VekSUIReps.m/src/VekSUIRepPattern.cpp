@@ -48,11 +48,11 @@ void AddFace(VekSurfacicRep& child, VekBaseUnknown* primitive, const VekGraphicA
   child.AddFace(static_cast<Vek3DFaceGP*>(primitive), new (std::nothrow) VekGraphicAttributeSet(set));
 }
 
-void SetMaterial(Vek3DRep& rep, VekGraphicMaterial* material, int inheritance) {
+void SetMaterial(Vek3DRep& rep, VekGraphicMaterial* material, int inheritance, std::uint32_t mask) {
   VekMaterialApplication* application = new (std::nothrow) VekMaterialApplication();
   if (!application) return;
   application->SetGraphicMaterial(material);
-  application->SetInheritance(inheritance);
+  application->SetInheritance(inheritance, mask);
   rep.SetMaterialApplication(application);
   application->Release();
 }
