@@ -54,6 +54,15 @@ class VekCommandHeader : public VekBaseUnknown {
   VekAfrCommandHeaderArgs* GetArguments() const { return _arguments; }
   void SetArguments(VekAfrCommandHeaderArgs* arguments);
 
+  // The icon file name, without folder or extension; empty until set. The
+  // variant argument is accepted for callers of the frame: the stand-in keeps
+  // one name for every variant.
+  VekString GetIconName(int variant = 0) const {
+    (void)variant;
+    return _iconName;
+  }
+  void SetIconName(const VekString& name) { _iconName = name; }
+
   int GetBehavior() const { return _behavior; }
   void SetBehavior(int behavior) { _behavior = behavior; }
   int GetCmdState() const { return _cmdState; }
@@ -80,7 +89,7 @@ protected:
 private:
   VekCommand* RunCommand(int checkState);
 
-  VekString _id, _loadName, _className, _resourceName, _frameworkName;
+  VekString _id, _loadName, _className, _resourceName, _frameworkName, _iconName;
   void* _argument = nullptr;
   int _frameState = 0;
   int _behavior = 0;
