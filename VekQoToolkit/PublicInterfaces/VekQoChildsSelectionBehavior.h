@@ -36,6 +36,7 @@ class VekQoChildsSelectionBehavior : public VekIVBaseCmd {
   HRESULT SetDelegate(VekIQoChildsSelectionBehaviorDelegate_var& delegate);
 
 protected:
+  using VekIVBaseCmd::Add;  // the state command's own form stays reachable
   virtual HRESULT Update();
   virtual HRESULT ActivateInternal();
   virtual HRESULT DesactivateInternal();

@@ -28,6 +28,7 @@ class VekQoInputAction : public VekQoCmd {
 
   // S_FALSE when already active / inactive. The flag is only recorded: it
   // does not stop the action's events.
+  using VekQoCmd::Activate;  // the command's own form stays callable
   HRESULT Activate();
   HRESULT Deactivate();
   unsigned char Activity() const { return _activity; }

@@ -15,6 +15,7 @@ class VekQoInputBinding : public VekQoCmd {
   ~VekQoInputBinding() override;
 
   // S_FALSE when already active / inactive, else the result of storing "activity".
+  using VekQoCmd::Activate;  // the command's own form stays callable
   virtual HRESULT Activate();
   virtual HRESULT Deactivate();
   unsigned char Activity();

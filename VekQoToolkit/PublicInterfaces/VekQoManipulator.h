@@ -195,6 +195,7 @@ public:
   void OnChildPositionInfatherRefUpdatedCB(VekBaseUnknown* sender, VekSYPEventArgs* args);
 
 protected:
+  using VekIVBaseCmd::Add;  // the state command's own form stays reachable
   HRESULT SleepOnAllChids(int mode, unsigned char notify);
   HRESULT DesactivateOnAllChids(int mode, unsigned char notify);
   HRESULT ActivateGestureRecognizers();

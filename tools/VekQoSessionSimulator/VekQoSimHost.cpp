@@ -369,18 +369,21 @@ std::map<std::string, VekQoSimVerb>& VekQoSimVerbTable() {
   return table;
 }
 
-bool VekQoSimHost::Run(const VekQoSimLine& line, std::string& error) {
+bool VekQoSimHost::Check(const VekQoSimLine& line, std::string& error) {
   const auto& verbs = VekQoSimVerbTable();
-  auto it = verbs.find(line.words[0]);
-  if (it == verbs.end()) {
-    std::string known;
-    for (const auto& [name, verb] : verbs) known += (known.empty() ? "" : ", ") + name;
-    error = "expected: a command (" + known + "), not '" + line.words[0] + "'";
-    return false;
-  }
+  if (!line.words.empty() && verbs.count(line.words[0])) return true;
+  std::string known;
+  for (const auto& [name, verb] : verbs) known += (known.empty() ? "" : ", ") + name;
+  error = "expected: a command (" + known + "), not '" + (line.words.empty() ? "" : line.words[0]) + "'";
+  return false;
+}
+
+bool VekQoSimHost::Run(const VekQoSimLine& line, std::string& error) {
+  if (!Check(line, error)) return false;
+  const VekQoSimVerb& verb = VekQoSimVerbTable().at(line.words[0]);
   error.clear();
-  if (!it->second.run(*this, line.words, error)) {
-    error = "expected: " + (error.empty() ? std::string(it->second.usage) : error);
+  if (!verb.run(*this, line.words, error)) {
+    error = "expected: " + (error.empty() ? std::string(verb.usage) : error);
     return false;
   }
   Report();

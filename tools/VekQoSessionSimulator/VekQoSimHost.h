@@ -65,7 +65,11 @@ public:
   VekQoSimHost(const VekQoSimHost&) = delete;
   VekQoSimHost& operator=(const VekQoSimHost&) = delete;
 
-  // Runs one script line; false with a message for a line it does not understand.
+  // Checks a line's words against the verbs, without running anything: false
+  // with a message for a line no verb takes. The verb itself checks the rest
+  // of its words as it runs, since some depend on the session's state.
+  static bool Check(const VekQoSimLine& line, std::string& error);
+  // Checks and runs one script line; false with a message for a line it does not understand.
   bool Run(const VekQoSimLine& line, std::string& error);
   // Stops a running session and lets the application's idle pass clean up.
   void Shutdown();

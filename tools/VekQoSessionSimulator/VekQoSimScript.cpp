@@ -1,10 +1,27 @@
 #include "VekQoSimScript.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <sys/stat.h>
+
+void VekQoReadSimScriptText(const std::string& text, std::vector<VekQoSimLine>& lines) {
+  int number = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string content = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (auto hash = content.find('#'); hash != std::string::npos) content.erase(hash);
+    std::istringstream words(content);
+    VekQoSimLine line;
+    line.number = number;
+    for (std::string w; words >> w;) line.words.push_back(w);
+    if (!line.words.empty()) lines.push_back(std::move(line));
+  }
+}
 
 bool VekQoReadSimScript(const std::string& path, std::vector<VekQoSimLine>& lines, std::string& error) {
   // A directory opens as a file on this system and reads as nothing: it is
@@ -20,31 +37,17 @@ bool VekQoReadSimScript(const std::string& path, std::vector<VekQoSimLine>& line
     return false;
   }
   std::string text;
-  int number = 0;
-  auto take = [&] {
-    ++number;
-    if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-    std::istringstream words(text);
-    VekQoSimLine line;
-    line.number = number;
-    for (std::string w; words >> w;) line.words.push_back(w);
-    if (!line.words.empty()) lines.push_back(line);
-    text.clear();
-  };
-  for (int c; (c = std::fgetc(in)) != EOF;) {
-    if (c == '\n')
-      take();
-    else
-      text.push_back(static_cast<char>(c));
-  }
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) text.append(buf, n);
   // A read that fails part-way is not the end of the script.
   const bool failed = std::ferror(in) != 0;
   const int readErrno = errno;
   std::fclose(in);
   if (failed) {
-    error = "cannot read " + path + " after line " + std::to_string(number) + ": " + std::strerror(readErrno);
+    const auto complete = std::count(text.begin(), text.end(), '\n');
+    error = "cannot read " + path + " after line " + std::to_string(complete) + ": " + std::strerror(readErrno);
     return false;
   }
-  if (!text.empty()) take();
+  VekQoReadSimScriptText(text, lines);
   return true;
 }

@@ -1,6 +1,11 @@
 #include "VekApplication.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -23,11 +28,20 @@ struct Subscription {
   void* data;
   long seq;
 };
+// Time-outs in firing order (due time, then the order they were added), and
+// the same by command and delay for removal: with hundreds of recognizers
+// each counting down, neither a removal nor a firing may scan them all.
+typedef std::pair<long long, long> FiringKey;
+typedef std::tuple<std::uintptr_t, int, long long, long> CommandKey;
+CommandKey KeyOf(const TimeOut& t) {
+  return {reinterpret_cast<std::uintptr_t>(t.command), t.delay, t.due, t.seq};
+}
 struct State {
   VekApplication* main = nullptr;
   long long now = 0;
   long seq = 0;
-  std::vector<TimeOut> timeOuts;
+  std::map<FiringKey, TimeOut> timeOuts;
+  std::set<CommandKey> timeOutsByCommand;
   std::vector<Subscription> subscriptions;
   std::vector<VekCommand*> destructions;
   std::unordered_set<VekCommand*> queued;  // the commands of `destructions`
@@ -52,17 +66,20 @@ VekApplication* VekApplication::MainApplication() { return S().main; }
 
 int VekApplication::AddTimeOut(int delay, VekCommand* command, void* data, VekApplicationCallback callback, void*) {
   if (!callback || delay < 0) return 1;
-  S().timeOuts.push_back({S().now + delay, ++S().seq, delay, command, data, callback});
+  const TimeOut t{S().now + delay, ++S().seq, delay, command, data, callback};
+  S().timeOuts.emplace(FiringKey(t.due, t.seq), t);
+  S().timeOutsByCommand.insert(KeyOf(t));
   return 0;
 }
 
 int VekApplication::RemoveTimeOut(int delay, VekCommand* command) {
-  auto& v = S().timeOuts;
-  auto best = v.end();
-  for (auto it = v.begin(); it != v.end(); ++it)
-    if (it->delay == delay && it->command == command && (best == v.end() || it->due < best->due)) best = it;
-  if (best == v.end()) return 1;
-  v.erase(best);
+  auto& s = S();
+  // The earliest due of that command and delay comes first in its range.
+  const std::uintptr_t c = reinterpret_cast<std::uintptr_t>(command);
+  auto it = s.timeOutsByCommand.lower_bound({c, delay, LLONG_MIN, LONG_MIN});
+  if (it == s.timeOutsByCommand.end() || std::get<0>(*it) != c || std::get<1>(*it) != delay) return 1;
+  s.timeOuts.erase(FiringKey(std::get<2>(*it), std::get<3>(*it)));
+  s.timeOutsByCommand.erase(it);
   return 0;
 }
 
@@ -95,15 +112,13 @@ void VekApplication::AdvanceTime(int milliseconds) {
   if (milliseconds < 0) return;
   long long end = S().now + milliseconds;
   for (;;) {
-    auto& v = S().timeOuts;
-    auto next = v.end();
-    for (auto it = v.begin(); it != v.end(); ++it)
-      if (it->due <= end && (next == v.end() || it->due < next->due || (it->due == next->due && it->seq < next->seq)))
-        next = it;
-    if (next == v.end()) break;
-    TimeOut t = *next;
-    v.erase(next);
-    S().now = t.due;
+    auto& s = S();
+    auto next = s.timeOuts.begin();
+    if (next == s.timeOuts.end() || next->second.due > end) break;
+    const TimeOut t = next->second;
+    s.timeOuts.erase(next);
+    s.timeOutsByCommand.erase(KeyOf(t));
+    s.now = t.due;
     t.callback(t.command, t.delay, t.data);
   }
   S().now = end;
@@ -151,7 +166,12 @@ int VekApplication::PendingDestructionCount() { return static_cast<int>(S().dest
 
 void VekApplication::ForgetCommand(VekCommand* command) {
   auto& s = S();
-  std::erase_if(s.timeOuts, [&](const TimeOut& t) { return t.command == command; });
+  const std::uintptr_t c = reinterpret_cast<std::uintptr_t>(command);
+  auto first = s.timeOutsByCommand.lower_bound({c, INT_MIN, LLONG_MIN, LONG_MIN});
+  auto last = first;
+  for (; last != s.timeOutsByCommand.end() && std::get<0>(*last) == c; ++last)
+    s.timeOuts.erase(FiringKey(std::get<2>(*last), std::get<3>(*last)));
+  s.timeOutsByCommand.erase(first, last);
   std::erase_if(s.subscriptions, [&](const Subscription& x) { return x.command == command; });
   if (s.queued.erase(command)) std::erase(s.destructions, command);
   if (auto it = s.runningIndex.find(command); it != s.runningIndex.end()) {

@@ -103,6 +103,31 @@ TEST_F(AppFixture, TimeOutsFireOnceInDueOrderWhenTheClockPasses) {
   b->Release();
 }
 
+// Many commands counting down at once, as recognizers do: a removal takes the
+// earliest of that command and delay, ties fire in the order they were added,
+// and a dead command takes only its own time-outs with it.
+TEST_F(AppFixture, ManyTimeOutsKeepTheirOrderThroughRemovalsAndDeaths) {
+  g_trace.clear();
+  std::vector<VekCommand*> commands;
+  for (int i = 0; i < 4; ++i) commands.push_back(new VekCommand(nullptr, std::string(1, char('a' + i)).c_str()));
+  for (int round = 0; round < 3; ++round)
+    for (VekCommand* c : commands) EXPECT_EQ(app->AddTimeOut(100, c, nullptr, &OnTimeOut), 0);
+  app->AdvanceTime(50);
+  EXPECT_EQ(app->AddTimeOut(50, commands[0], (void*)"+", &OnTimeOut), 0);  // due with the others
+  EXPECT_EQ(app->AddTimeOut(100, commands[1], (void*)"late", &OnTimeOut), 0);
+  EXPECT_EQ(app->RemoveTimeOut(100, commands[1]), 0);  // its earliest, not the late one
+  EXPECT_EQ(app->RemoveTimeOut(50, commands[1]), 1);
+  commands[2]->Release();
+  EXPECT_EQ(app->PendingTimeOutCount(), 3 * 4 + 2 - 1 - 3);
+  app->AdvanceTime(50);
+  EXPECT_EQ(g_trace, (std::vector<std::string>{"a@100/100", "d@100/100", "a@100/100", "b@100/100", "d@100/100",
+                                               "a@100/100", "b@100/100", "d@100/100", "a@100/50+"}));
+  app->AdvanceTime(50);
+  EXPECT_EQ(g_trace.back(), "b@150/100late");
+  EXPECT_EQ(app->PendingTimeOutCount(), 0);
+  for (VekCommand* c : {commands[0], commands[1], commands[3]}) c->Release();
+}
+
 TEST_F(AppFixture, DelayedDestructionHappensOnTheNextIdlePassOnly) {
   long live = VekBaseUnknown::LiveObjectCount();
   auto* c = new VekCommand(app, "c");

@@ -4,6 +4,9 @@
 // it among the ";"-separated directories of the environment variable
 // VekMsgCatalogPath (by default the project's resources/msgcatalog folder).
 // File format: see Platform/README.md.
+#include <map>
+#include <string>
+
 #include "VekString.h"
 #include "VekUnicodeString.h"
 
@@ -16,4 +19,7 @@ public:
   static VekUnicodeString BuildMessage(const VekString& catalog, const VekString& key,
                                        const VekUnicodeString* params, int paramCount,
                                        const VekUnicodeString& defaultText);
+  // The texts of a catalog's content by key, unquoted and unescaped, as
+  // BuildMessage reads them from the file.
+  static std::map<std::string, std::string> ParseCatalog(const std::string& content);
 };

@@ -40,6 +40,11 @@ public:
   // replaced as a whole. S_OK, or E_FAIL when it could not be written.
   HRESULT SaveRepository(const char* fileName = nullptr);
 
+  // Replaces the values by those of a file's content, as loading the file
+  // does: lines that do not parse are skipped. E_FAIL, nothing changed, when
+  // a line is longer than 64 KiB.
+  HRESULT LoadText(const std::string& text);
+
   // For tests: make reads and/or writes of a key fail (0 clears), make saves fail.
   enum { FailRead = 1, FailWrite = 2 };
   void InjectFailure(const VekString& key, int operations);

@@ -1,6 +1,7 @@
 #include "VekCatalogFile.h"
 
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "VekEnv.h"
@@ -37,26 +38,36 @@ std::string Unescape(const std::string& s) {
 }
 
 bool FindInFile(const std::string& file, const std::string& key, std::string& text) {
-  std::ifstream in(file);
-  std::string line;
-  bool found = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string t = Trim(line);
-    if (t.empty() || t[0] == '#') continue;
-    std::size_t eq = t.find('=');
-    if (eq == std::string::npos || Trim(t.substr(0, eq)) != key) continue;
-    std::string value = Trim(t.substr(eq + 1));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    text = Unescape(value);
-    found = true;  // the last definition of a key wins
-  }
-  return found;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  const std::map<std::string, std::string> texts = vekcatalog::ParseText(content.str());
+  auto it = texts.find(key);
+  if (it == texts.end()) return false;
+  text = it->second;
+  return true;
 }
 
 }  // namespace
 
 namespace vekcatalog {
+
+std::map<std::string, std::string> ParseText(const std::string& content) {
+  std::map<std::string, std::string> texts;
+  std::istringstream in(content);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    std::size_t eq = t.find('=');
+    if (eq == std::string::npos) continue;
+    std::string value = Trim(t.substr(eq + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    texts[Trim(t.substr(0, eq))] = Unescape(value);
+  }
+  return texts;
+}
 
 bool FindText(const char* pathVariable, const char* defaultDir, const char* extension, const std::string& catalog,
               const std::string& key, std::string& text) {

@@ -4,6 +4,10 @@
 
 #include "VekCatalogFile.h"
 
+std::map<std::string, std::string> VekMsgCatalog::ParseCatalog(const std::string& content) {
+  return vekcatalog::ParseText(content);
+}
+
 VekUnicodeString VekMsgCatalog::BuildMessage(const VekString& catalog, const VekString& key,
                                              const VekUnicodeString* params, int paramCount,
                                              const VekUnicodeString& defaultText) {

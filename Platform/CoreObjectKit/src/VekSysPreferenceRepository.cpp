@@ -149,7 +149,10 @@ VekSysPreferenceRepository::VekSysPreferenceRepository(const VekString& name, co
 
 void VekSysPreferenceRepository::Load() {
   std::string text;
-  if (!ReadBounded(_path, text)) return;
+  if (ReadBounded(_path, text)) LoadText(text);
+}
+
+HRESULT VekSysPreferenceRepository::LoadText(const std::string& text) {
   std::map<std::string, Value> values;
   std::istringstream in(text);
   std::string line;
@@ -158,7 +161,7 @@ void VekSysPreferenceRepository::Load() {
   while (std::getline(in, line)) {
     if (line.size() > kMaxLineBytes) {
       VEK_CHECK_FAILED("preference line is at most 64 KiB");
-      return;
+      return E_FAIL;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
@@ -191,6 +194,7 @@ void VekSysPreferenceRepository::Load() {
     values[key] = std::move(v);
   }
   _values = std::move(values);
+  return S_OK;
 }
 
 bool VekSysPreferenceRepository::Fails(const VekString& key, int operation) const {

@@ -19,6 +19,42 @@ void Coordinates(const VekQoBox& box, double out[12]) {
   box.V().GetCoord(out + 6);
   box.W().GetCoord(out + 9);
 }
+
+// The overlap test's view of a box: centre, unit axes and half lengths as
+// plain numbers. Edges of ordinary length are normalised directly; any other
+// box takes the careful frame, which completes edges without direction.
+struct OverlapFrame {
+  double centre[3];
+  double axis[3][3];
+  double half[3];
+};
+
+OverlapFrame OverlapFrameOf(const VekMathPoint& c, const VekMathVector& u, const VekMathVector& v,
+                            const VekMathVector& w) {
+  OverlapFrame f;
+  (c + (u + v + w) * 0.5).GetCoord(f.centre);
+  const VekMathVector* edges[3] = {&u, &v, &w};
+  bool plain = true;
+  for (int i = 0; i < 3 && plain; ++i) {
+    double* a = f.axis[i];
+    edges[i]->GetCoord(a);
+    const double square = a[0] * a[0] + a[1] * a[1] + a[2] * a[2];
+    plain = square > 1e-200 && square < 1e200;
+    const double length = std::sqrt(square);
+    for (int k = 0; k < 3; ++k) a[k] /= length;
+    f.half[i] = length / 2;
+  }
+  if (!plain) {
+    const VekQoGeometryFrame careful = VekQoMakeGeometryFrame(u, v, w);
+    for (int i = 0; i < 3; ++i) {
+      careful.unit[i].GetCoord(f.axis[i]);
+      f.half[i] = careful.length[i] / 2;
+    }
+  }
+  return f;
+}
+
+inline double Dot(const double* x, const double* y) { return x[0] * y[0] + x[1] * y[1] + x[2] * y[2]; }
 }  // namespace
 
 VekQoBox::VekQoBox(const VekQoBox& other)
@@ -227,19 +263,20 @@ VekListValVekQoFace VekQoBox::Faces() const {
 }
 
 unsigned char VekQoBox::Intersect(const VekQoBox& other) const {
-  const VekQoGeometryFrame fa = VekQoMakeGeometryFrame(_u, _v, _w);
-  const VekQoGeometryFrame fb = VekQoMakeGeometryFrame(other._u, other._v, other._w);
-  const VekMathVector* A = fa.unit;
-  const VekMathVector* B = fb.unit;
-  const double a[3] = {fa.length[0] / 2, fa.length[1] / 2, fa.length[2] / 2};
-  const double b[3] = {fb.length[0] / 2, fb.length[1] / 2, fb.length[2] / 2};
-  const VekMathVector T = other.Center() - Center();
+  // Plain numbers throughout: this runs for every pair of boxes a scene tests.
+  const OverlapFrame fa = OverlapFrameOf(_c, _u, _v, _w);
+  const OverlapFrame fb = OverlapFrameOf(other._c, other._u, other._v, other._w);
+  const double(&A)[3][3] = fa.axis;
+  const double(&B)[3][3] = fb.axis;
+  const double* a = fa.half;
+  const double* b = fb.half;
+  const double T[3] = {fb.centre[0] - fa.centre[0], fb.centre[1] - fa.centre[1], fb.centre[2] - fa.centre[2]};
   double R[3][3], AbsR[3][3], tA[3], tB[3];
   for (int i = 0; i < 3; ++i) {
-    tA[i] = T.Dot(A[i]);
-    tB[i] = T.Dot(B[i]);
+    tA[i] = Dot(T, A[i]);
+    tB[i] = Dot(T, B[i]);
     for (int j = 0; j < 3; ++j) {
-      R[i][j] = A[i].Dot(B[j]);
+      R[i][j] = Dot(A[i], B[j]);
       AbsR[i][j] = std::fabs(R[i][j]);
     }
   }
@@ -250,7 +287,10 @@ unsigned char VekQoBox::Intersect(const VekQoBox& other) const {
   for (int i = 0; i < 3; ++i) {
     const int k = (i + 1) % 3, l = (i + 2) % 3;
     for (int j = 0; j < 3; ++j) {
-      if (A[i].Cross(B[j]).SquareNorm() < kParallelAxis) continue;
+      const double* x = A[i];
+      const double* y = B[j];
+      const double cross[3] = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
+      if (Dot(cross, cross) < kParallelAxis) continue;
       const int m = (j + 1) % 3, n = (j + 2) % 3;
       if (std::fabs(tA[l] * R[k][j] - tA[k] * R[l][j]) >
           a[k] * AbsR[l][j] + a[l] * AbsR[k][j] + b[m] * AbsR[i][n] + b[n] * AbsR[i][m])

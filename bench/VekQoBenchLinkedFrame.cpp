@@ -1,0 +1,209 @@
+// The frame path with the toolkit's own recognizers and a linked session:
+// router dispatch of one button event and of one hand update to N click, drag
+// and move-over recognizers (registered with the router on the simulated rig,
+// reading the devices through the session), one scenario step with N components
+// subscribed to the session's scene controller (its render loop, the physics
+// world's tick included), and the whole frame at scale. "frame_share" is the
+// part of a 90 Hz frame (11.1 ms) one operation takes.
+#include <vector>
+
+#include "IVDeviceButtonEvtArgs.h"
+#include "IVDeviceHandleEvents.h"
+#include "IVIDeviceHandle.h"
+#include "IVISUIScenarioMultipipe.h"
+#include "VekApplication.h"
+#include "VekCommand.h"
+#include "VekIVButtonClickGestureRecognizer.h"
+#include "VekIVSpatialDragGestureRecognizer.h"
+#include "VekIVSpatialMoveOverGestureRecognizer.h"
+#include "VekImmersiveNotificationRouter.h"
+#include "VekImmersiveServices.h"
+#include "VekImmersiveSessionController.h"
+#include "VekImmersiveSessionControllerTestPeer.h"
+#include "VekQoBench.h"
+#include "VekQoManipulatorComponent.h"
+#include "VekQoSceneController.h"
+#include "VekViewer.h"
+#include "VekXrSimRig.h"
+
+namespace {
+
+constexpr double kFrameNs = 1e9 / 90;
+
+class CountingComponent : public VekQoManipulatorComponent {
+public:
+  CountingComponent() : VekQoManipulatorComponent("Bench") {}
+  void Tick(float, const VekQoSceneController::QoExecutionStep&) override { ++ticks; }
+  long ticks = 0;
+};
+
+// A running session on the simulated rig: scenario active with the toolkit's
+// render loop, session controller holding the rig's device handle, router
+// registered on it; `recognizers` click, drag and move-over recognizers, a
+// third each, on the right hand and its trigger, and `components` subscribed
+// to the scene controller.
+struct LinkedWorld {
+  VekApplication app{"Bench"};
+  VekXrSimRig rig;
+  VekViewer* viewer = new VekViewer();
+  VekCommand* father = new VekCommand(nullptr, "Recognizers");
+  VekImmersiveSessionController* controller = nullptr;
+  VekImmersiveNotificationRouter* router = nullptr;
+  std::vector<VekIVGestureRecognizer*> recognizers;
+  std::vector<VekQoManipulatorComponent*> components;
+
+  LinkedWorld(int recognizerCount, int componentCount) {
+    rig.ConnectHeadsetAndControllers();
+    rig.Scenario()->AddApplicativeCommand("VekQoSUIApplicativeCommandManager", "QoSceneRenderLoopBehavior");
+    rig.Scenario()->Activate(viewer);
+    controller = VekImmersiveSessionController::GetInstance(1);
+    VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, rig.Handle());
+    VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
+    router->Register(IVIDeviceHandle_var(rig.Handle()));
+    const unsigned int hand = VekImmersiveServices::RightHandID();
+    const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+    rig.SetPose(hand, VekMathTransformation());
+    for (int i = 0; i < recognizerCount; ++i) {
+      VekIVGestureRecognizer* r = nullptr;
+      if (i % 3 == 0) {
+        auto* click = new VekIVButtonClickGestureRecognizer(father);
+        click->SetTriggerAtomicID(trigger);
+        r = click;
+      } else if (i % 3 == 1) {
+        auto* drag = new VekIVSpatialDragGestureRecognizer(father);
+        drag->SetHandAtomicID(hand);
+        drag->SetTriggerAtomicID(trigger);
+        r = drag;
+      } else {
+        auto* over = new VekIVSpatialMoveOverGestureRecognizer(father);
+        over->SetHandAtomicID(hand);
+        r = over;
+      }
+      router->AddGestureRecognizer(r, 1);
+      recognizers.push_back(r);
+    }
+    VekQoSceneController* scene = controller->SceneController();
+    for (int i = 0; i < componentCount; ++i) {
+      components.push_back(new CountingComponent);
+      scene->Subscribe(components.back(), VekQoSceneController::QoExecutionStep3);
+    }
+    app.RunIdle();
+  }
+  ~LinkedWorld() {
+    for (VekQoManipulatorComponent* c : components) c->Release();
+    router->UnRegister();
+    app.RunIdle();
+    for (VekIVGestureRecognizer* r : recognizers) r->Release();
+    VekImmersiveSessionControllerTestPeer::ReleaseDeviceHandle(controller);
+    if (quiet) quiet->Release();
+    rig.Scenario()->Deactivate();
+    app.RunIdle();
+    father->Release();
+    viewer->Release();
+    app.RunIdle();
+  }
+  LinkedWorld(const LinkedWorld&) = delete;
+  LinkedWorld& operator=(const LinkedWorld&) = delete;
+
+  // The hand-written dispatch: a vector of virtual calls to the recognizers.
+  template <class Call>
+  void BaselineCall(Call call) {
+    for (VekIVGestureRecognizer* r : recognizers) call(r);
+  }
+  // The baseline of a button event: the session reads a device nobody
+  // listens to (switched to on the first call, the hand where the rig has
+  // it), whose button changes as the rig's would, and the recognizers are
+  // called directly.
+  void BaselineButton(unsigned int button, unsigned int state) {
+    if (!quiet) {
+      quiet = new IVIDeviceHandle();
+      VekMathTransformation pose;
+      rig.Handle()->GetTrackerLocation(VekImmersiveServices::RightHandID(), pose);
+      quiet->SetTrackerLocation(VekImmersiveServices::RightHandID(), pose);
+      VekImmersiveSessionControllerTestPeer::ReleaseDeviceHandle(controller);
+      VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, quiet);
+    }
+    quiet->SetButtonState(button, state);
+    auto* args = new IVDeviceButtonEvtArgs(IVDeviceHandleEvents::IVDeviceButtonUpdated(), button, state);
+    BaselineCall([&](VekIVGestureRecognizer* r) { r->OnButtonEvent(quiet, args); });
+    args->Release();
+  }
+  IVIDeviceHandle* quiet = nullptr;
+  // The hand-written frame: a vector of virtual calls to the components.
+  void BaselineTick() {
+    for (VekQoManipulatorComponent* c : components) c->Tick(1.0f / 90, VekQoSceneController::QoExecutionStep3);
+  }
+};
+
+void BM_LinkedRouterButton(benchmark::State& state) {
+  LinkedWorld w(static_cast<int>(state.range(0)), 0);
+  const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+  unsigned int pressed = 0;
+  const double ns = VekQoBenchBeside(
+      state,
+      [&] {
+        pressed ^= 1;
+        if (pressed)
+          w.rig.PressButton(trigger);
+        else
+          w.rig.ReleaseButton(trigger);
+      },
+      [&] {
+        pressed ^= 1;
+        w.BaselineButton(trigger, pressed);
+      });
+  state.counters["frame_share"] = ns / kFrameNs;
+}
+BENCHMARK(BM_LinkedRouterButton)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
+
+void BM_LinkedRouterHand(benchmark::State& state) {
+  LinkedWorld w(static_cast<int>(state.range(0)), 0);
+  const unsigned int hand = VekImmersiveServices::RightHandID();
+  double x = 0;
+  const double ns = VekQoBenchBeside(
+      state, [&] { w.rig.SetPose(hand, VekMathTransformation(VekMathVector(x += 0.001, 0, 0))); },
+      [&] {
+        VekMathTransformation context;
+        w.rig.Context()->GetTransformation(context);
+        VekMathTransformation placed = context * VekMathTransformation(VekMathVector(x += 0.001, 0, 0));
+        benchmark::DoNotOptimize(placed);
+        w.BaselineCall([&](VekIVGestureRecognizer* r) { r->OnTrackerEvent(hand, nullptr); });
+      });
+  state.counters["frame_share"] = ns / kFrameNs;
+}
+BENCHMARK(BM_LinkedRouterHand)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
+
+// One rendered frame of the scenario: every behaviour steps, the toolkit's
+// render loop among them hands the frame to the scene controller.
+void BM_LinkedRenderLoopStep(benchmark::State& state) {
+  LinkedWorld w(0, static_cast<int>(state.range(0)));
+  const double ns = VekQoBenchBeside(state, [&] { w.rig.Step(1.0 / 90); }, [&] { w.BaselineTick(); });
+  state.counters["frame_share"] = ns / kFrameNs;
+}
+BENCHMARK(BM_LinkedRenderLoopStep)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
+
+// The frame of the goal: 1000 recognizers hear 10 button events, then the
+// scenario steps 10 000 components.
+void BM_LinkedWholeFrame(benchmark::State& state) {
+  LinkedWorld w(1000, 10000);
+  const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+  const double ns = VekQoBenchBeside(
+      state,
+      [&] {
+        for (int e = 0; e < 5; ++e) {
+          w.rig.PressButton(trigger);
+          w.rig.ReleaseButton(trigger);
+        }
+        w.rig.Step(1.0 / 90);
+      },
+      [&] {
+        for (unsigned int e = 0; e < 10; ++e) w.BaselineButton(trigger, (e + 1) & 1);
+        w.BaselineTick();
+      });
+  state.counters["frame_share"] = ns / kFrameNs;
+}
+BENCHMARK(BM_LinkedWholeFrame)->Arg(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
