@@ -6,8 +6,11 @@
 // Behaviours put on a manipulator follow a hand or a button; the trace then
 // tells what they ask of it (the delegations) and the closest-child rubber
 // band as it appears, moves and goes.
+// A control also tells its bit and control events with the name they carry,
+// and its control state after each state hook.
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Vek3DBagRep.h"
@@ -26,6 +29,7 @@
 #include "VekQoSimGestures.h"
 #include "VekQoSimManipulators.h"
 #include "VekQoSimVerbs.h"
+#include "VekQoUIControl.h"
 #include "VekSYPWRefMethEventHandler.h"
 
 namespace {
@@ -45,68 +49,111 @@ std::string At(const VekMathTransformation& t) {
   return VekQoSimText::Triple(p.GetX(), p.GetY(), p.GetZ());
 }
 
-// A manipulator whose own extent is a cube of the script's size about its
-// origin, and which traces its hooks while the script runs.
-class SimManipulator : public VekQoManipulator {
+// "10 (normal, focused)".
+std::string ControlStateText(unsigned int state) {
+  static const char* const bits[] = {"disabled", "normal", "selected", "focused", "highlighted"};
+  std::string names;
+  for (unsigned int i = 0; i < 5; ++i)
+    if (state & (1u << i)) names += (names.empty() ? "" : ", ") + std::string(bits[i]);
+  return std::to_string(state) + " (" + (names.empty() ? "no bit" : names) + ")";
+}
+
+// What the verb asks of every manipulator it made, whatever its class.
+class SimTraced {
 public:
-  SimManipulator(const std::string& name, double size) : VekQoManipulator(name.c_str(), 0), _size(size) {}
-  void Forget() { _tracing = false; }
-  using VekQoManipulator::Desactivate;
+  virtual void Forget() = 0;
+
+protected:
+  ~SimTraced() = default;
+};
+
+// A manipulator (Base VekQoManipulator) or a control (Base VekQoUIControl)
+// whose own extent is a cube of the script's size about its origin, and
+// which traces its hooks while the script runs.
+template <class Base>
+class SimNode : public Base, public SimTraced {
+public:
+  SimNode(const std::string& name, double size) : Base(name.c_str(), 0), _size(size) {}
+  void Forget() override { _tracing = false; }
 
   VekQoBox GetMinimumAreaBox() override { return VekQoBox(VekMathPoint(0, 0, 0), _size / 2.0); }
-  HRESULT ActivateInternal(int, unsigned char&) override { return Tell("activate"); }
-  HRESULT DesactivateInternal(int, unsigned char&) override { return Tell("deactivate"); }
-  HRESULT SleepInternal(int, unsigned char&) override { return Tell("sleep"); }
-  HRESULT PreactivateInternal(double, unsigned char&) override { return Tell("preactivate"); }
+  HRESULT ActivateInternal(int mode, unsigned char& notify) override {
+    Tell("activate");
+    return Told(Base::ActivateInternal(mode, notify));
+  }
+  HRESULT DesactivateInternal(int mode, unsigned char& notify) override {
+    Tell("deactivate");
+    return Told(Base::DesactivateInternal(mode, notify));
+  }
+  HRESULT SleepInternal(int mode, unsigned char& notify) override {
+    Tell("sleep");
+    return Told(Base::SleepInternal(mode, notify));
+  }
+  HRESULT PreactivateInternal(double ratio, unsigned char& notify) override {
+    Tell("preactivate");
+    return Told(Base::PreactivateInternal(ratio, notify));
+  }
   HRESULT DisplayDebugPosition() override {
-    HRESULT hr = VekQoManipulator::DisplayDebugPosition();
+    HRESULT hr = Base::DisplayDebugPosition();
     VekMathTransformation hand;
     if (_tracing && SUCCEEDED(hr) &&
         SUCCEEDED(VekImmersiveServices::TrackerLocationTransfInWord(VekImmersiveServices::PrimaryHandID(), hand)))
-      VekQoSimTrace("manip " + Std() + ": debug line from the right hand " + At(hand) + " to " + At(Position()));
+      VekQoSimTrace("manip " + Std() + ": debug line from the right hand " + At(hand) + " to " +
+                    At(this->Position()));
     return hr;
   }
   HRESULT PreactivateDelegation(double ratio) override {
     Heard("PreactivateDelegation " + VekQoSimText::Number(ratio));
-    return VekQoManipulator::PreactivateDelegation(ratio);
+    return Base::PreactivateDelegation(ratio);
   }
   HRESULT ActivateDelegation() override {
     Heard("ActivateDelegation");
-    return VekQoManipulator::ActivateDelegation();
+    return Base::ActivateDelegation();
   }
   HRESULT SleepDelegation() override {
     Heard("SleepDelegation");
-    return VekQoManipulator::SleepDelegation();
+    return Base::SleepDelegation();
   }
   HRESULT SelectDelegation(VekQoManipulator* child) override {
     Heard(std::string("SelectDelegation ") + (child ? child->Name().ConvertToChar() : "null"));
-    return VekQoManipulator::SelectDelegation(child);
+    return Base::SelectDelegation(child);
   }
   HRESULT PreSelectDelegation(VekQoManipulator* child) override {
     Heard(std::string("PreSelectDelegation ") + (child ? child->Name().ConvertToChar() : "null"));
-    return VekQoManipulator::PreSelectDelegation(child);
+    return Base::PreSelectDelegation(child);
   }
   HRESULT PreSelectionEndedDelegation() override {
     Heard("PreSelectionEndedDelegation");
-    return VekQoManipulator::PreSelectionEndedDelegation();
+    return Base::PreSelectionEndedDelegation();
   }
   HRESULT SetPositionDelegation(const VekMathTransformation& t, VekMathTransformation& out) override {
     Heard("SetPositionDelegation to " + At(t));
-    return VekQoManipulator::SetPositionDelegation(t, out);
+    return Base::SetPositionDelegation(t, out);
   }
 
 private:
-  std::string Std() const { return Name().ConvertToChar(); }
+  std::string Std() const { return this->Name().ConvertToChar(); }
   void Heard(const std::string& what) {
     if (_tracing) VekQoSimTrace("manip " + Std() + ": " + what);
   }
-  HRESULT Tell(const char* what) {
-    if (_tracing) VekQoSimTrace("manip " + Std() + ": " + what + " (was " + StateName(State()) + ")");
-    return S_OK;
+  void Tell(const char* what) {
+    if (_tracing) VekQoSimTrace("manip " + Std() + ": " + what + " (was " + StateName(this->State()) + ")");
+  }
+  // The hook's answer; a control first tells the state its base hook left.
+  HRESULT Told(HRESULT hr) {
+    if constexpr (std::is_base_of_v<VekQoUIControl, Base>)
+      if (_tracing) VekQoSimTrace("control " + Std() + ": state " + ControlStateText(this->GetControlState()));
+    return hr;
   }
   double _size;
   bool _tracing = true;
 };
+using SimManipulator = SimNode<VekQoManipulator>;
+using SimControl = SimNode<VekQoUIControl>;
+
+void Forget(VekQoManipulator* m) {
+  if (auto* traced = dynamic_cast<SimTraced*>(m)) traced->Forget();
+}
 
 // Under the host's command; tells the manipulator notifications it receives.
 class SimManipulatorFather : public VekCommand {
@@ -123,9 +170,15 @@ public:
   bool tracing = true;
 };
 
-// Hears the area events of every manipulator the script made.
+// Hears the area events of every manipulator the script made and the
+// events of its controls.
 class SimAreaListener : public VekBaseUnknown {
 public:
+  void OnControl(VekBaseUnknown*, VekSYPEventArgs* args) {
+    if (tracing)
+      VekQoSimTrace("control " + std::string(VekQoManipulatorEventArgs::Name(args).ConvertToChar()) + ": " +
+                    args->GetEvent()->GetName().Std());
+  }
   void OnArea(VekBaseUnknown* sender, VekSYPEventArgs* args) {
     if (!tracing || !sender || !sender->IsAKindOf("VekQoManipulator")) return;
     VekQoGeometricalArea* area = static_cast<VekQoManipulator*>(sender)->GeometricalArea(0);
@@ -165,29 +218,33 @@ public:
     // Roots first: each releases its own children; the idle pass destroys them.
     _father->tracing = false;
     _listener->tracing = false;
-    for (auto& [name, m] : _byName) m->Forget();
+    for (auto& [name, m] : _byName) Forget(m);
+    for (auto& [m, handler] : _controlHandlers) Unsubscribe(m, handler);
     for (auto& [m, band] : _bands) band.first->Release();
     for (auto& [name, m] : _byName) m->Release();
     _listener->Release();
     _father->RequestDelayedDestruction();
   }
 
-  SimManipulator* Find(const std::string& name) const {
+  VekQoManipulator* Find(const std::string& name) const {
     auto it = _byName.find(name);
     return it == _byName.end() ? nullptr : it->second;
   }
 
-  bool Make(const std::string& name, double size, SimManipulator* parent, std::string& error) {
+  bool Make(const std::string& name, double size, VekQoManipulator* parent, bool control, std::string& error) {
     if (Find(name)) {
       error = "a new manipulator name, not '" + name + "'";
       return false;
     }
-    auto* m = new SimManipulator(name, size);
+    VekQoManipulator* m = nullptr;
+    if (control) m = new SimControl(name, size);
+    else m = new SimManipulator(name, size);
     _byName[name] = m;
     auto* handler = new VekSYPWRefMethEventHandler<SimAreaListener>(_listener, &SimAreaListener::OnArea);
     m->AddHandler(VekQoManipulator::GeomAreaUpdatedEvent(), handler, 0);
     handler->Release();
     VekQoSimTrace("manip " + name + ": made, unique name '" + m->UniqueName().ConvertToChar() + "'");
+    if (control) Subscribe(static_cast<SimControl*>(m));
     m->GeometricalArea(1)->SetLayoutingBoundingBox(m->GetMinimumAreaBox());
     if (parent) {
       parent->Add(m, 1);
@@ -199,7 +256,7 @@ public:
     return true;
   }
 
-  bool Remove(SimManipulator* m) {
+  bool Remove(VekQoManipulator* m) {
     if (VekQoManipulator* parent = m->Parent()) {
       parent->Remove(m, 1);
       VekQoSimTrace(std::string("manip ") + m->Name().ConvertToChar() + ": removed from " +
@@ -208,7 +265,11 @@ public:
       m->SetFather(nullptr);
       VekQoSimTrace(std::string("manip ") + m->Name().ConvertToChar() + ": released");
     }
-    m->Forget();
+    Forget(m);
+    if (auto it = _controlHandlers.find(m); it != _controlHandlers.end()) {
+      Unsubscribe(m, it->second);
+      _controlHandlers.erase(it);
+    }
     ForgetBand(m);
     _poses.erase(m);
     _byName.erase(m->Name().ConvertToChar());
@@ -217,7 +278,7 @@ public:
   }
 
   // A behaviour of that kind on the manipulator, following the device.
-  bool Behave(SimManipulator* m, const std::string& kind, unsigned int device, const VekMathTransformation& offset) {
+  bool Behave(VekQoManipulator* m, const std::string& kind, unsigned int device, const VekMathTransformation& offset) {
     const std::string name = m->Name().ConvertToChar();
     HRESULT hr = E_FAIL;
     if (kind == "contact") {
@@ -268,11 +329,37 @@ public:
   }
 
  private:
-  static std::string Pose(const SimManipulator* m) {
+  static std::string Pose(const VekQoManipulator* m) {
     return At(m->Position()) + " in its father frame " + At(m->PositionInFatherRef());
   }
-  void Remember(SimManipulator* m) { _poses[m] = Pose(m); }
-  void ForgetBand(SimManipulator* m) {
+  void Remember(VekQoManipulator* m) { _poses[m] = Pose(m); }
+
+  // The events a control sends.
+  static constexpr VekSYPEvent* (*kControlEvents[])() = {
+      &VekQoUIControl::NormalEvent,
+      &VekQoUIControl::SelectEvent,
+      &VekQoUIControl::FocusEvent,
+      &VekQoUIControl::FocusOutEvent,
+      &VekQoUIControl::ControlNormalEvent,
+      &VekQoUIControl::ControlNormalFocusedEvent,
+      &VekQoUIControl::ControlNormalHighlightedEvent,
+      &VekQoUIControl::ControlSelectedEvent,
+      &VekQoUIControl::ControlSelectedFocusEvent,
+      &VekQoUIControl::ControlSelectedHighlightedEvent,
+      &VekQoUIControl::ControlDisabledEvent};
+  // One handler for all of the control's events, kept to be removed with it.
+  void Subscribe(SimControl* control) {
+    auto* handler = new VekSYPWRefMethEventHandler<SimAreaListener>(_listener, &SimAreaListener::OnControl);
+    for (auto event : kControlEvents) control->AddHandler(event(), handler, 0);
+    _controlHandlers[control] = handler;
+    VekQoSimTrace("control " + std::string(control->Name().ConvertToChar()) + ": state " +
+                  ControlStateText(control->GetControlState()) + ", " + StateName(control->State()));
+  }
+  static void Unsubscribe(VekQoManipulator* control, VekSYPEventHandler* handler) {
+    for (auto event : kControlEvents) control->RemoveHandler(event(), handler);
+    handler->Release();
+  }
+  void ForgetBand(VekQoManipulator* m) {
     auto it = _bands.find(m);
     if (it == _bands.end()) return;
     it->second.first->Release();
@@ -281,16 +368,17 @@ public:
 
   SimManipulatorFather* _father;
   SimAreaListener* _listener;
-  std::map<std::string, SimManipulator*> _byName;
-  std::map<SimManipulator*, std::string> _poses;
+  std::map<std::string, VekQoManipulator*> _byName;
+  std::map<VekQoManipulator*, std::string> _poses;
+  std::map<VekQoManipulator*, VekSYPEventHandler*> _controlHandlers;
   // Each closest behaviour made here and its last band text.
-  std::map<SimManipulator*, std::pair<SimClosest*, std::string>> _bands;
+  std::map<VekQoManipulator*, std::pair<SimClosest*, std::string>> _bands;
 };
 
 }  // namespace
 
 VEKQO_SIM_VERB(Manip, "manip",
-               "manip NAME SIZE [under PARENT] | manip NAME activate|deactivate|sleep|follow|remove | "
+               "manip NAME [control] SIZE [under PARENT] | manip NAME activate|deactivate|sleep|follow|remove | "
                "manip NAME preactivate RATIO | manip NAME at|move|infather X Y Z [turn x|y|z DEGREES] | "
                "manip NAME contact|closest|anchor head|right|left [X Y Z] | "
                "manip NAME button right|left trigger|grip|menu|pad|system") {
@@ -298,19 +386,23 @@ VEKQO_SIM_VERB(Manip, "manip",
   SimManipulators& all = host.Get<SimManipulators>();
   const std::string& name = words[1];
   const std::string& what = words[2];
-  SimManipulator* m = all.Find(name);
+  VekQoManipulator* m = all.Find(name);
   double size = 0.0;
-  if (!m && VekQoSimRead::Double(what, size)) {
+  // Making one: the size is the third word, or the fourth after "control".
+  const bool control = !m && what == "control";
+  const size_t at = control ? 3 : 2;
+  if (!m && words.size() > at && VekQoSimRead::Double(words[at], size)) {
     if (size <= 0.0) return false;
-    if (words.size() == 3) return all.Make(name, size, nullptr, error);
-    if (words.size() != 5 || words[3] != "under") return false;
-    SimManipulator* parent = all.Find(words[4]);
+    if (words.size() == at + 1) return all.Make(name, size, nullptr, control, error);
+    if (words.size() != at + 3 || words[at + 1] != "under") return false;
+    VekQoManipulator* parent = all.Find(words[at + 2]);
     if (!parent) {
-      error = "a manipulator made before, not '" + words[4] + "'";
+      error = "a manipulator made before, not '" + words[at + 2] + "'";
       return false;
     }
-    return all.Make(name, size, parent, error);
+    return all.Make(name, size, parent, control, error);
   }
+  if (control) return false;
   if (!m) {
     error = "a manipulator made before, not '" + name + "'";
     return false;
