@@ -3,8 +3,10 @@
 // and move-over recognizers (registered with the router on the simulated rig,
 // reading the devices through the session), one scenario step with N components
 // subscribed to the session's scene controller (its render loop, the physics
-// world's tick included), and the whole frame at scale. "frame_share" is the
+// world's tick included), rep displayers whose hand bags follow one hand
+// update, and the whole frame at scale. "frame_share" is the
 // part of a 90 Hz frame (11.1 ms) one operation takes.
+#include <string>
 #include <vector>
 
 #include "IVDeviceButtonEvtArgs.h"
@@ -13,7 +15,10 @@
 #include "IVISUIScenarioMultipipe.h"
 #include "VekApplication.h"
 #include "VekCommand.h"
+#include "Vek3DBagRep.h"
 #include "VekIVButtonClickGestureRecognizer.h"
+#include "VekIVRepDisplayer.h"
+#include "VekIVRepServices.h"
 #include "VekIVSpatialDragGestureRecognizer.h"
 #include "VekIVSpatialMoveOverGestureRecognizer.h"
 #include "VekImmersiveNotificationRouter.h"
@@ -172,6 +177,41 @@ void BM_LinkedRouterHand(benchmark::State& state) {
   state.counters["frame_share"] = ns / kFrameNs;
 }
 BENCHMARK(BM_LinkedRouterHand)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
+
+// One hand update to N rep displayers, each with a rep anchored to that hand:
+// their hand bags follow through the displayers' own move-over recognizers.
+// The baseline reads the hand's pose once per bag and sets the bag's matrix.
+void BM_LinkedDisplayersFollowHand(benchmark::State& state) {
+  LinkedWorld w(0, 0);
+  const int n = static_cast<int>(state.range(0));
+  const unsigned int hand = VekImmersiveServices::RightHandID();
+  std::vector<VekIVRepDisplayer*> displayers;
+  std::vector<Vek3DBagRep*> bags;
+  for (int i = 0; i < n; ++i) {
+    auto* displayer = new VekIVRepDisplayer(VekUnicodeString(("Displayer" + std::to_string(i)).c_str()));
+    auto* rep = new Vek3DBagRep();
+    // The hand's bag takes the rep's creation reference.
+    if (FAILED(displayer->AnchorToTracker("Anchored", hand, rep))) rep->Release();
+    displayers.push_back(displayer);
+    bags.push_back(new Vek3DBagRep());
+  }
+  double x = 0;
+  const double ns = VekQoBenchBeside(
+      state, [&] { w.rig.SetPose(hand, VekMathTransformation(VekMathVector(x += 0.001, 0, 0))); },
+      [&] {
+        w.rig.Handle()->SetTrackerLocation(hand, VekMathTransformation(VekMathVector(x += 0.001, 0, 0)));
+        for (Vek3DBagRep* bag : bags) {
+          VekMathTransformation t;
+          if (VekImmersiveServices::TrackerLocationTransfInWord(hand, t) == S_OK)
+            VekIVRepServices::SetMatrixOnBagRep(bag, VekIVRepServices::MatrixFromTransfo(t));
+        }
+      });
+  state.counters["frame_share"] = ns / kFrameNs;
+  for (Vek3DBagRep* bag : bags) bag->Release();
+  for (VekIVRepDisplayer* displayer : displayers) displayer->Release();
+  w.app.RunIdle();
+}
+BENCHMARK(BM_LinkedDisplayersFollowHand)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
 
 // One rendered frame of the scenario: every behaviour steps, the toolkit's
 // render loop among them hands the frame to the scene controller.
