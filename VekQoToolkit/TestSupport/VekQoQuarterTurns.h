@@ -28,7 +28,10 @@ inline VekMathTransformation VekQoTurnTo(const VekMathVector& x, const VekMathVe
 inline std::vector<VekQoQuarterTurn> VekQoQuarterTurns() {
   const VekMathVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
   const VekMathTransformation aboutX = VekQoTurnTo(x, z, -y), aboutZ = VekQoTurnTo(y, -x, z);
-  return {{"about x", aboutX}, {"about y", VekQoTurnTo(-z, y, x)}, {"about z", aboutZ}, {"about x then z", aboutZ * aboutX}};
+  return {{"about x", aboutX},
+          {"about y", VekQoTurnTo(-z, y, x)},
+          {"about z", aboutZ},
+          {"about x then z", aboutZ * aboutX}};
 }
 
 // The pose of a tracker turned so and standing at `at`.

@@ -152,9 +152,10 @@ TEST(VekQoBox, Overlap) {
       {"crossed edges, apart", edgeAlongX, Turned(Cube(), TurnZ(45), edgeGap), false},
       {"crossed edges, one into the other", edgeAlongX, Turned(Cube(), TurnZ(45), edgeInto), true},
       // The same pair turned about Y, then about X: the parting axis is no world axis.
-      {"crossed edges turned, apart", Turned(edgeAlongX, turnYX), Turned(edgeAlongZ, turnYX, turnYX * edgeGap), false},
-      {"crossed edges turned, one into the other", Turned(edgeAlongX, turnYX), Turned(edgeAlongZ, turnYX, turnYX * edgeInto),
-       true},
+      {"crossed edges turned, apart", Turned(edgeAlongX, turnYX), Turned(edgeAlongZ, turnYX, turnYX * edgeGap),
+       false},
+      {"crossed edges turned, one into the other", Turned(edgeAlongX, turnYX),
+       Turned(edgeAlongZ, turnYX, turnYX * edgeInto), true},
       {"flat in flat, same plane", kFlat, flatAside, true},
       {"flat and flat, same plane, apart", kFlat, flatFar, false},
       {"parallel flats apart along the normal", kFlat, flatUp, false},
