@@ -370,6 +370,11 @@ std::map<std::string, VekQoSimVerb>& VekQoSimVerbTable() {
 }
 
 bool VekQoSimHost::Check(const VekQoSimLine& line, std::string& error) {
+  if (line.overlong) {
+    error = "expected: a line of at most " + std::to_string(VekQoSimMaxLineBytes) + " bytes, not " +
+            std::to_string(line.overlong);
+    return false;
+  }
   const auto& verbs = VekQoSimVerbTable();
   if (!line.words.empty() && verbs.count(line.words[0])) return true;
   std::string known;
@@ -382,7 +387,10 @@ bool VekQoSimHost::Run(const VekQoSimLine& line, std::string& error) {
   if (!Check(line, error)) return false;
   const VekQoSimVerb& verb = VekQoSimVerbTable().at(line.words[0]);
   error.clear();
+  VekQoSimRead::OutOfRange().clear();
   if (!verb.run(*this, line.words, error)) {
+    // The verb's own reason first, then a number beyond its bound, else its usage.
+    if (error.empty()) error = VekQoSimRead::OutOfRange();
     error = "expected: " + (error.empty() ? std::string(verb.usage) : error);
     return false;
   }
