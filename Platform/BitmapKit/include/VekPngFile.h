@@ -9,9 +9,12 @@ class VekPixelImage;
 
 class VekPngFile {
 public:
-  // Writes the image to the path (replacing a file there). E_INVALIDARG for a
-  // null image, E_FAIL when the file cannot be written; a file left half
-  // written is removed.
+  // Writes the image to the path, replacing a regular file there: through a
+  // new file beside it that is moved into place, so that a failed write
+  // leaves the path as it was. E_INVALIDARG for a null image; E_FAIL, with
+  // errno telling why, when the file cannot be written or the path names
+  // something other than a regular file (a link, a directory, a device, a
+  // FIFO: EEXIST), which is never opened, replaced or removed.
   static HRESULT Write(const VekPixelImage* image, const std::string& path);
   // A new image (one reference) of the PNG file at the path, any PNG colour
   // type converted to 8-bit RGBA; null for a path that is not a regular file,

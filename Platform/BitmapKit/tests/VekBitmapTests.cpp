@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +21,38 @@
 namespace {
 std::string TempPath(const char* name) {
   return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + name)).string();
+}
+
+// A directory of its own for each test, removed with what is left in it.
+struct PngDir : testing::Test {
+  std::string dir;
+  void SetUp() override {
+    char tmpl[] = "/tmp/vekpngXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+};
+
+// A picture whose PNG does not shrink much.
+VekPixelImage* Noise(int side) {
+  VekPixelImage* image = VekPixelImage::Create(side, side);
+  std::uint32_t x = 12345;
+  for (int i = 0; i < side * side * 4; ++i) {
+    x = x * 1103515245u + 12345u;
+    image->GetPixels()[i] = static_cast<std::uint8_t>(x >> 24);
+  }
+  return image;
 }
 }  // namespace
 
@@ -85,4 +124,61 @@ TEST(VekPngFile, ReadsWhatItWroteAndRefusesWhatIsNoPng) {
                                  TempPath("-missing.png")})
     EXPECT_EQ(VekPngFile::Read(bad), nullptr) << bad;
   for (const std::string& p : {path, cut, TempPath("-text.png")}) std::remove(p.c_str());
+}
+
+// A write that fails part-way (here the file size limit) leaves the file it
+// was to replace as it was, and nothing beside it.
+TEST_F(PngDir, AFailedWriteLeavesTheTargetWhole) {
+  const std::string target = dir + "/picture.png";
+  VekPixelImage* small = Noise(2);
+  ASSERT_EQ(VekPngFile::Write(small, target), S_OK);
+  const std::string before = Bytes(target);
+  VekPixelImage* big = Noise(64);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit limit = old;
+  limit.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const HRESULT hr = VekPngFile::Write(big, target);
+  const int why = errno;
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(hr, E_FAIL);
+  EXPECT_EQ(why, EFBIG);
+  EXPECT_EQ(Bytes(target), before);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"picture.png"});
+  // Once it can, the write replaces the file.
+  ASSERT_EQ(VekPngFile::Write(big, target), S_OK);
+  EXPECT_GT(Bytes(target).size(), before.size());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"picture.png"});
+  small->Release();
+  big->Release();
+}
+
+// A path that names something other than a regular file is refused: never
+// opened (a FIFO would block, a device be written), replaced or removed.
+TEST_F(PngDir, WhatIsNotARegularFileIsLeftAlone) {
+  std::ofstream(dir + "/kept") << "kept";
+  ASSERT_EQ(mkdir((dir + "/directory").c_str(), 0700), 0);
+  ASSERT_EQ(symlink((dir + "/kept").c_str(), (dir + "/link").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
+  // With a reader there, a write into the FIFO would not block: it must not happen.
+  const int reader = ::open((dir + "/fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  VekPixelImage* image = Noise(2);
+  for (const char* name : {"directory", "link", "fifo"}) {
+    SCOPED_TRACE(name);
+    errno = 0;
+    EXPECT_EQ(VekPngFile::Write(image, dir + "/" + name), E_FAIL);
+    EXPECT_EQ(errno, EEXIST);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir + "/directory"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link"));
+  EXPECT_EQ(Bytes(dir + "/kept"), "kept");
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "/fifo"));
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0);
+  ::close(reader);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"directory", "fifo", "kept", "link"}));
+  image->Release();
 }
