@@ -17,8 +17,12 @@ public:
   // FIFO: EEXIST), which is never opened, replaced or removed.
   static HRESULT Write(const VekPixelImage* image, const std::string& path);
   // A new image (one reference) of the PNG file at the path, any PNG colour
-  // type converted to 8-bit RGBA; null for a path that is not a regular file,
-  // a file of more than 64 MiB, an image of more than 4096 x 4096 pixels, or a
-  // file that is not a whole PNG.
+  // type converted to 8-bit RGBA (samples as they stand: the colour-space
+  // chunks are not read); null for a path that is not a regular file, a file
+  // of more than 64 MiB, an image of more than 4096 x 4096 pixels, or a file
+  // that is not a whole PNG. Only the chunks that make the picture are read,
+  // so a read takes little more memory than the file and its pixels.
   static VekPixelImage* Read(const std::string& path);
+  // The same from a PNG file's content.
+  static VekPixelImage* Decode(const std::string& bytes);
 };
