@@ -14,6 +14,7 @@
 #include "VekQoClassMacros.h"
 #include "VekQoHapticFeedback.h"
 #include "VekQoIconWithLabel.h"
+#include "VekQoManipulatorNotification.h"
 #include "VekQoMathServices.h"
 #include "VekQoMultiDirectionalGestureSelectionBehavior.h"
 #include "VekQoRepManipulator.h"
@@ -423,13 +424,15 @@ void VekQoSpatialRadialGestureMenu::ShowFeedback(const VekMathPoint& centre) {
     band->SetSphereColor2(150, 150, 150, 255, 0);
     band->SetCylinderVisibility(1, 0);
     band->SetZBufferBehavior(0, 0);
-    band->SetSphereVisibility(1, 1);
+    band->SetSphereVisibility(1, 0);
+    band->Update();  // once, whichever setter changed something
     if (FAILED(displayer->AddRepToWorld(kElasticKey, band))) band->Release();  // not taken: still ours
   }
   if (auto* ring = new (std::nothrow) VekSUI2DRingRep(centre, _planeNormal, 0.8 * _deadZoneRadius, _deadZoneRadius)) {
     ring->SetColor(150, 150, 150, 255, 0);
     ring->SetVisibility(1, 0);
-    ring->SetZBufferBehavior(1, 1);
+    ring->SetZBufferBehavior(1, 0);
+    ring->Update();
     if (FAILED(displayer->AddRepToWorld(kRingKey, ring))) ring->Release();
   }
 }
