@@ -364,8 +364,10 @@ HRESULT VekQoSpatialRadialGestureMenu::LayoutItems(VekListPtrVekQoManipulator& i
   else if (elevation > VekPI / 4 && d.GetZ() < 0)
     tilt = 3 * VekPI / 4;
 
+  // A heading with no x points along +Y (no turn) or -Y (a half turn): a zero
+  // sense there would leave a menu held straight back turned away from the user.
   const VekMathVector y(0, 1, 0);
-  const double sense = heading.GetX() > 0 ? -1.0 : heading.GetX() < 0 ? 1.0 : 0.0;
+  const double sense = heading.GetX() > 0 ? -1.0 : 1.0;
   const double yaw = sense * heading.GetAngleTo(y, heading.Cross(y));
 
   const VekMathPoint o(0, 0, 0);

@@ -449,6 +449,9 @@ TEST_F(RadialMenuTest, TheHandsHeadingTurnsThePlaneAboutTheVertical) {
       {"vertical heading", VekMathTransformation(), 0.0},  // no horizontal part: yaw 0
       {"heading +X+Y", heading(-45), -VekPI / 4},
       {"heading -X+Y", heading(45), VekPI / 4},
+      {"heading +Y", heading(0), 0.0},
+      // Straight back: half a turn, not none (the menu would face away).
+      {"heading -Y", VekMathTransformation(VekPI / 2, VekMathLine(o, VekMathVector(1, 0, 0))), VekPI},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
