@@ -128,6 +128,10 @@ struct RadialMenuTest : VekQoWidgetScene {
   TestMenu* menu = MakeMenu();
 
   RadialMenuTest() {
+    // A process-wide event that the first drag makes, not the menu's.
+    const long made = VekBaseUnknown::LiveObjectCount();
+    VekIVGestureRecognizer::GestureBeganEvent();
+    before += VekBaseUnknown::LiveObjectCount() - made;
     linked.Pose(kHead, 0, 0, 0);
     Hand(0, 0, 0);
   }
@@ -623,7 +627,7 @@ TEST_F(RadialMenuTest, DestroyedDuringADragLeavesNothingAlive) {
   ASSERT_NE(Feedback("elastic"), nullptr);
   menu->Release();
   menu = nullptr;
-  Idle();
+  Idle();  // gone in the middle of its drag; the hand goes on
   Towards("B");
   Release();
   Settle();
