@@ -216,6 +216,42 @@ struct RadialMenuTest : VekQoWidgetScene {
 
 }  // namespace
 
+TEST_F(RadialMenuTest, ClassesAndNotificationsOfTheMenu) {
+  struct Case {
+    VekMetaClass* meta;
+    const char* name;
+    const VekMetaClass* base;
+  } cases[] = {
+      {VekQoSpatialRadialGestureMenu::MetaObject(), "VekQoSpatialRadialGestureMenu", VekQoManipulator::MetaObject()},
+      {ManipulatorChangedNotification::MetaObject(), "ManipulatorChangedNotification", VekNotification::MetaObject()},
+      {RadialMenu_SelectionEndedNotification::MetaObject(), "RadialMenu_SelectionEndedNotification",
+       VekNotification::MetaObject()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_STREQ(c.meta->GetName(), c.name);
+    EXPECT_EQ(c.meta->GetKind(), 1);
+    EXPECT_EQ(c.meta->GetBase(), c.base);
+    EXPECT_STREQ(c.meta->GetFramework(), "VekQoToolkit");
+  }
+  EXPECT_STREQ(menu->IsA(), "VekQoSpatialRadialGestureMenu");
+  // One object of each, made on first use and sent every time.
+  ManipulatorChangedNotification* changed = menu->GetManipulatorChangedNotification();
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(menu->GetManipulatorChangedNotification(), changed);
+  EXPECT_EQ(menu->GetSelectionEndedNotification(), menu->GetSelectionEndedNotification());
+  EXPECT_EQ(menu->ItemDistance, 100.0);
+  EXPECT_EQ(menu->ReferenceVector, VekMathVector(0, -1, 0));
+  EXPECT_EQ(menu->PlaneNormal(), VekMathVector(0, 0, 0));
+  EXPECT_EQ(menu->HandID(), kRight);
+  EXPECT_EQ(menu->ButtonID(), kTrigger);
+  menu->SetDetectionRadius(40.0);
+  EXPECT_EQ(menu->DeadZoneRadius(), 40.0);
+  menu->RemoveManipulatorSelectionBehavior();
+  menu->SetDetectionRadius(50.0);  // nothing stored without a behaviour
+  EXPECT_EQ(menu->DeadZoneRadius(), 40.0);
+}
+
 // ---- item set ---------------------------------------------------------------
 
 TEST_F(RadialMenuTest, RefusedItemListsChangeNothing) {
