@@ -35,22 +35,6 @@ const int kMaxItems = 8;
 const double kEnlarged = 1.2;
 const float kScalingSeconds = 0.1f;
 
-// The children, each with a reference while the caller walks them: a state
-// change may make a listener drop one.
-struct HeldChildren {
-  explicit HeldChildren(const VekListPtrVekQoManipulator& list) : items(list) {
-    for (int i = 1; i <= items.Size(); ++i)
-      if (items[i]) items[i]->AddRef();
-  }
-  ~HeldChildren() {
-    for (int i = 1; i <= items.Size(); ++i)
-      if (items[i]) items[i]->Release();
-  }
-  HeldChildren(const HeldChildren&) = delete;
-  HeldChildren& operator=(const HeldChildren&) = delete;
-  VekListPtrVekQoManipulator items;
-};
-
 VekMathTransformation Inverse(const VekMathTransformation& t) {
   VekMathTransformation inverse;
   t.ComputeInverse(inverse);
@@ -246,11 +230,9 @@ HRESULT VekQoSpatialRadialGestureMenu::SelectDelegation(VekQoManipulator* child)
     chosen = _selectedItem.IsNull() ? nullptr : Manip(_selectedItem);
     if (!chosen) chosen = Manip(kDeadZone);
   }
-  HeldChildren held(ManipList());
-  HRESULT hr = chosen ? chosen->Activate(1, 1) : E_FAIL;
-  for (int i = 1; i <= held.items.Size(); ++i)
-    if (held.items[i] && held.items[i] != chosen) held.items[i]->Sleep(1, 1);
-  return hr;
+  if (chosen) return VekQoManipulator::SelectDelegation(chosen);  // activated, the others asleep
+  SleepOnAllChids(1, 1);
+  return E_FAIL;
 }
 
 void VekQoSpatialRadialGestureMenu::OnItemActivatedCB(VekCommand*, VekNotification*, void* data) {
