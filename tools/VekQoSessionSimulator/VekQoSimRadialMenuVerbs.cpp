@@ -1,8 +1,9 @@
 // The radial verb: a spatial radial gesture menu placed at a hand, shown and
 // activated as the skill-set chooser does, driven by that hand's trigger.
-// The trace tells where each drag lays the items out, each change of the
-// preselection, and what the menu's father hears at the release (the
-// selection and the end of the drag); the haptics lines give the pulses.
+// The trace tells where each drag lays the items out, the strokes the
+// menu's selection behaviour reports, each change of the preselection, and
+// what the menu's father hears at the release (the selection and the end of
+// the drag); the haptics lines give the pulses.
 #include <map>
 #include <string>
 
@@ -34,8 +35,9 @@ public:
     const HRESULT hr = VekQoSpatialRadialGestureMenu::SelectDelegation(child);
     if (_tracing) {
       std::string chosen = "nothing";
-      for (int i = 1; i <= NbManips(); ++i)
-        if (ManipList()[i]->State() == VekQoManipulatorActivated) chosen = ManipList()[i]->Name().Std();
+      const VekListPtrVekQoManipulator children = ManipList();
+      for (int i = 1; i <= children.Size(); ++i)
+        if (children[i]->State() == VekQoManipulatorActivated) chosen = children[i]->Name().Std();
       VekQoSimTrace("radial " + _name + ": " +
                     (child ? "stroke towards " + child->Name().Std() : "no direction, " + chosen + " activated"));
     }

@@ -488,8 +488,7 @@ void VekQoSpatialRadialGestureMenu::OnDragEndedCB(VekCommand*, VekNotification*,
   if (VekQoMultiDirectionalGestureSelectionBehavior* b = SelectionBehavior()) b->Desactivate();
   const VekUnicodeString chosen = _preselectedItem;
   if (!chosen.IsNull() && chosen != _selectedItem && chosen != kDeadZone) {
-    if (_selectedItem != chosen)
-      if (VekQoIconWithLabel* previous = Item(_selectedItem)) UnhighlightItem(previous);
+    if (VekQoIconWithLabel* previous = Item(_selectedItem)) UnhighlightItem(previous);
     _selectedItem = chosen;
     Blue(Item(chosen));
     SendNotification(GetFather(), GetManipulatorChangedNotification());
