@@ -37,22 +37,12 @@ public:
   VekQoSimDelegate() { VekQoSimTrace("delegate: VekQoSimDelegate created"); }
 
   HRESULT FunctionsHeadersList(VekListValVekString& out) const override {
-    Asked asked(this);
-    const auto& set = VekQoSimDelegateSettings().functions;
-    HRESULT hr = set ? S_OK : VekQoUIControllerDelegate::FunctionsHeadersList(out);
-    if (set)
-      for (const std::string& id : *set) out.Append(VekString(id.c_str()));
-    asked.Tell("FunctionsHeadersList", hr, set ? Joined(*set) : "");
-    return hr;
+    return Names("FunctionsHeadersList", VekQoSimDelegateSettings().functions, out,
+                 &VekQoUIControllerDelegate::FunctionsHeadersList);
   }
   HRESULT SkillSetNameList(VekListValVekUnicodeString& out) const override {
-    Asked asked(this);
-    const auto& set = VekQoSimDelegateSettings().skillSets;
-    HRESULT hr = set ? S_OK : VekQoUIControllerDelegate::SkillSetNameList(out);
-    if (set)
-      for (const std::string& name : *set) out.Append(VekUnicodeString(name.c_str()));
-    asked.Tell("SkillSetNameList", hr, set ? Joined(*set) : "");
-    return hr;
+    return Names("SkillSetNameList", VekQoSimDelegateSettings().skillSets, out,
+                 &VekQoUIControllerDelegate::SkillSetNameList);
   }
   HRESULT DefaultSkillset(VekUnicodeString& out) const override {
     Asked asked(this);
@@ -109,6 +99,18 @@ private:
   private:
     const VekQoSimDelegate* _d;
   };
+
+  // A list the script set, appended to the caller's; else the default delegate's answer.
+  template <class List>
+  HRESULT Names(const char* operation, const std::optional<std::vector<std::string>>& set, List& out,
+                HRESULT (VekQoUIControllerDelegate::*fallback)(List&) const) const {
+    Asked asked(this);
+    HRESULT hr = set ? S_OK : (this->*fallback)(out);
+    if (set)
+      for (const std::string& name : *set) out.Append(name.c_str());
+    asked.Tell(operation, hr, set ? Joined(*set) : "");
+    return hr;
+  }
 
   HRESULT Flag(const char* word, unsigned char& out,
                HRESULT (VekQoUIControllerDelegate::*fallback)(unsigned char&) const) const {
