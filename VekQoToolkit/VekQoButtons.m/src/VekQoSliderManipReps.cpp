@@ -141,7 +141,8 @@ HRESULT VekQoSliderManip::UpdateCursor(const VekMathPoint& point, double diamete
     rep = new (std::nothrow) VekSUISphereRep(point, radius);
     if (!rep) return E_FAIL;
     rep->SetColor(c.red, c.green, c.blue, 255, 0);
-    rep->SetZBufferBehavior(1, 1);
+    rep->SetZBufferBehavior(1, 0);
+    rep->Update();
     if (FAILED(AddRep(kCursor, rep, 1))) {
       rep->Release();
       return E_FAIL;

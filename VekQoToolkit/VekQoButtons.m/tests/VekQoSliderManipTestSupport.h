@@ -12,6 +12,7 @@
 
 #include "Vek3DCustomRep.h"
 #include "Vek3DCylinderGP.h"
+#include "Vek3DFaceGP.h"
 #include "VekIVRepDisplayer.h"
 #include "VekIVSpatialDragGestureRecognizer.h"
 #include "VekIVRepServices.h"
