@@ -158,6 +158,9 @@ private:
   void DrawBars(const unsigned char& visible);
   HRESULT DrawElastic(const VekUnicodeString& name, const VekMathPoint& start, const VekMathPoint& end,
                       double diameter, const VekVisColor& color, const unsigned char& visible);
+  // A text of the text height under the name (the old one removed by the caller).
+  HRESULT DrawText(const VekUnicodeString& name, const VekUnicodeString& text, const VekMathPoint& position,
+                   const unsigned char& visible, const unsigned char& highlighted);
   HRESULT InstallNewArea();
   // Ends a drag the slider's leaving Activated cuts short, as a release does.
   void CutDragShort();

@@ -16,7 +16,7 @@
 #include "VekQoGeometricalArea.h"
 #include "VekQoMultipleValueChangeNotification.h"
 #include "VekQoSliderManip.h"
-#include "VekQoSliderManipDrag.h"
+#include "VekQoSliderManipShared.h"
 
 VekQoImplementClass(VekQoMultiSliderManip, 1, VekQoManipulator, "VekNull")
 
@@ -43,17 +43,10 @@ bool HandReadable() {
   return SUCCEEDED(VekImmersiveServices::TrackerLocationPointInWord(VekImmersiveServices::PrimaryHandID(), p));
 }
 
-template <class N>
-N* MadeOnDemand(N*& slot) {
-  if (!slot) slot = new (std::nothrow) N();
-  return slot;
-}
-template <class T>
-void ReleaseSlot(T*& slot) {
-  if (slot) slot->Release();
-  slot = nullptr;
-}
 }  // namespace
+
+using VekQoSliderManipShared::MadeOnDemand;
+using VekQoSliderManipShared::ReleaseSlot;
 
 VekQoMultiSliderManip::VekQoMultiSliderManip(const VekUnicodeString& name, VekCommandMode mode)
     : VekQoManipulator(name, mode) {
@@ -264,7 +257,7 @@ double VekQoMultiSliderManip::GetValueProjectedOnSlider(VekQoSliderManip* slider
   if (FAILED(Position().ComputeInverse(toLocal))) return 0.0;
   VekMathVector direction;
   slider->GetDirection(direction);
-  return VekQoSliderManipDrag::AlongAxis(toLocal * VekQoSliderManipDrag::ProjectOnLine(hand, start, end), direction);
+  return VekQoSliderManipShared::AlongAxis(toLocal * VekQoSliderManipShared::ProjectOnLine(hand, start, end), direction);
 }
 
 double VekQoMultiSliderManip::ComputeDifference(VekQoSliderManip* slider, const double& reference) {
@@ -364,7 +357,7 @@ void VekQoMultiSliderManip::FinishDrag() {
 
 void VekQoMultiSliderManip::CutDragShort() {
   if (!_dragging) return;
-  VekQoSliderManipDrag::ReadTrigger(_pDragRecognizer);
+  VekQoSliderManipShared::ReadTrigger(_pDragRecognizer);
   if (_dragging) FinishDrag();
 }
 
@@ -391,8 +384,7 @@ VekQoDragChangeNotification* VekQoMultiSliderManip::GetDragChangeNotification() 
 VekQoDragEndNotification* VekQoMultiSliderManip::GetDragEndNotification() { return MadeOnDemand(_pDragEnd); }
 
 double VekQoMultiSliderManip::MapRange(double x, double a, double b, double c, double d) {
-  if (b - a == 0.0) return 0.0;
-  return c + (d - c) / (b - a) * (x - a);
+  return VekQoSliderManipShared::MapRange(x, a, b, c, d);
 }
 
 // ---- States ---------------------------------------------------------------

@@ -14,7 +14,7 @@
 #include "VekQoDragEndNotification.h"
 #include "VekQoHapticFeedback.h"
 #include "VekQoMathServices.h"
-#include "VekQoSliderManipDrag.h"
+#include "VekQoSliderManipShared.h"
 #include "VekQoValueChangeNotification.h"
 
 VekQoImplementClass(VekQoSliderManip, 1, VekQoManipulator, "VekNull")
@@ -34,17 +34,10 @@ double Lerp(double minimum, double maximum, double f) {
   return 2.0 * (minimum / 2.0 + f * (maximum / 2.0 - minimum / 2.0));
 }
 
-template <class N>
-N* MadeOnDemand(N*& slot) {
-  if (!slot) slot = new (std::nothrow) N();
-  return slot;
-}
-template <class N>
-void ReleaseNotification(N*& slot) {
-  if (slot) slot->Release();
-  slot = nullptr;
-}
 }  // namespace
+
+using VekQoSliderManipShared::MadeOnDemand;
+using VekQoSliderManipShared::ReleaseSlot;
 
 VekQoSliderManip::VekQoSliderManip(const VekUnicodeString& name, VekCommandMode mode) : VekQoManipulator(name, mode) {
   UpdateBar(_start, _end, _barDiameter, _barColor, 1);
@@ -74,10 +67,10 @@ VekQoSliderManip::VekQoSliderManip(const VekUnicodeString& name, VekCommandMode 
 }
 
 VekQoSliderManip::~VekQoSliderManip() {
-  ReleaseNotification(_pValueChange);
-  ReleaseNotification(_pDragBegin);
-  ReleaseNotification(_pDragChange);
-  ReleaseNotification(_pDragEnd);
+  ReleaseSlot(_pValueChange);
+  ReleaseSlot(_pDragBegin);
+  ReleaseSlot(_pDragChange);
+  ReleaseSlot(_pDragEnd);
   DestroyGestureRecognizer();
   RemoveAllReps(0);
   Update();
@@ -112,8 +105,7 @@ void VekQoSliderManip::SendToFather(VekNotification* notification) {
 }
 
 double VekQoSliderManip::MapRange(double x, double a, double b, double c, double d) {
-  if (b - a == 0.0) return 0.0;
-  return c + (d - c) / (b - a) * (x - a);
+  return VekQoSliderManipShared::MapRange(x, a, b, c, d);
 }
 
 // ---- Value model ----------------------------------------------------------
@@ -364,8 +356,8 @@ double VekQoSliderManip::GetValueProjectedOnSlider() {
   const VekMathTransformation position = Position();
   VekMathTransformation toLocal;
   if (FAILED(position.ComputeInverse(toLocal))) return 0.0;
-  const VekMathPoint onBar = VekQoSliderManipDrag::ProjectOnLine(h, position * _start, position * _end);
-  return VekQoSliderManipDrag::AlongAxis(toLocal * onBar, _direction);
+  const VekMathPoint onBar = VekQoSliderManipShared::ProjectOnLine(h, position * _start, position * _end);
+  return VekQoSliderManipShared::AlongAxis(toLocal * onBar, _direction);
 }
 
 HRESULT VekQoSliderManip::UpdateCursor() {
@@ -441,7 +433,7 @@ void VekQoSliderManip::CutDragShort() {
   _cutting = 1;
   // The trigger may be up already, its release handled by a recognizer
   // before ours: ours then ends its drag, and its next one begins cleanly.
-  VekQoSliderManipDrag::ReadTrigger(_pDragRecognizer);
+  VekQoSliderManipShared::ReadTrigger(_pDragRecognizer);
   if (_dragging) FinishDrag();
   _cutting = 0;
 }

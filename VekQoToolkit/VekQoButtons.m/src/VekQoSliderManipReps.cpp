@@ -210,13 +210,19 @@ HRESULT VekQoSliderManip::UpdateCursorTextVisu(const unsigned char& visible) {
   GetTextWidth(text, _textHeight, width);
   VekMathPoint position;
   GetValueTextPosition(width, position);
-  VekSUI2DTextRep* rep = CreateTextRep(text, _textHeight, position, _highlighted);
+  return DrawText(kCursorValue, text, position, visible, _highlighted);
+}
+
+HRESULT VekQoSliderManip::DrawText(const VekUnicodeString& name, const VekUnicodeString& text,
+                                   const VekMathPoint& position, const unsigned char& visible,
+                                   const unsigned char& highlighted) {
+  VekSUI2DTextRep* rep = CreateTextRep(text, _textHeight, position, highlighted);
   if (!rep) return E_FAIL;
-  if (FAILED(AddRep(kCursorValue, rep, 1))) {
+  if (FAILED(AddRep(name, rep, 1))) {
     rep->Release();
     return E_FAIL;
   }
-  return SetRepVisibility(kCursorValue, visible);
+  return SetRepVisibility(name, visible);
 }
 
 HRESULT VekQoSliderManip::UpdateLowerBoundaryVisu(const unsigned char& visible, const unsigned char& highlighted) {
@@ -225,15 +231,7 @@ HRESULT VekQoSliderManip::UpdateLowerBoundaryVisu(const unsigned char& visible, 
   GetMinValueText(text);
   // A width that cannot be measured stays 0: the text then starts at the origin.
   GetTextWidth(text, _textHeight, _lowerTextWidth);
-  HRESULT hr = E_FAIL;
-  if (VekSUI2DTextRep* rep = CreateTextRep(text, _textHeight, VekMathPoint() - _direction * _lowerTextWidth,
-                                           highlighted)) {
-    hr = AddRep(kLowerBoundary, rep, 1);
-    if (FAILED(hr))
-      rep->Release();
-    else
-      hr = SetRepVisibility(kLowerBoundary, visible);
-  }
+  const HRESULT hr = DrawText(kLowerBoundary, text, VekMathPoint() - _direction * _lowerTextWidth, visible, highlighted);
   UpdateGeometricalAreaWithUI();
   return hr;
 }
@@ -242,14 +240,7 @@ HRESULT VekQoSliderManip::UpdateUpperBoundaryVisu(const unsigned char& visible, 
   RemoveRep(kUpperBoundary, 1);
   VekUnicodeString text;
   GetMaxValueText(text);
-  HRESULT hr = E_FAIL;
-  if (VekSUI2DTextRep* rep = CreateTextRep(text, _textHeight, _end, highlighted)) {
-    hr = AddRep(kUpperBoundary, rep, 1);
-    if (FAILED(hr))
-      rep->Release();
-    else
-      hr = SetRepVisibility(kUpperBoundary, visible);
-  }
+  const HRESULT hr = DrawText(kUpperBoundary, text, _end, visible, highlighted);
   UpdateGeometricalAreaWithUI();
   return hr;
 }

@@ -1,4 +1,4 @@
-#include "VekQoSliderManipDrag.h"
+#include "VekQoSliderManipShared.h"
 
 #include <cmath>
 #include <new>
@@ -8,7 +8,7 @@
 #include "VekIVSpatialDragGestureRecognizer.h"
 #include "VekImmersiveServices.h"
 
-void VekQoSliderManipDrag::ReadTrigger(VekIVSpatialDragGestureRecognizer* recognizer) {
+void VekQoSliderManipShared::ReadTrigger(VekIVSpatialDragGestureRecognizer* recognizer) {
   if (!recognizer) return;
   unsigned int state = 0;
   if (FAILED(VekImmersiveServices::GetButtonState(recognizer->TriggerAtomicID(), state))) return;
@@ -19,7 +19,7 @@ void VekQoSliderManipDrag::ReadTrigger(VekIVSpatialDragGestureRecognizer* recogn
   args->Release();
 }
 
-VekMathPoint VekQoSliderManipDrag::ProjectOnLine(const VekMathPoint& p, const VekMathPoint& a, const VekMathPoint& b) {
+VekMathPoint VekQoSliderManipShared::ProjectOnLine(const VekMathPoint& p, const VekMathPoint& a, const VekMathPoint& b) {
   const VekMathVector along = b - a;
   const double squared = along.SquareNorm();
   double t = squared > 0.0 ? (p - a).Dot(along) / squared : 0.0;
@@ -27,9 +27,14 @@ VekMathPoint VekQoSliderManipDrag::ProjectOnLine(const VekMathPoint& p, const Ve
   return a + along * t;
 }
 
-double VekQoSliderManipDrag::AlongAxis(const VekMathPoint& p, const VekMathVector& direction) {
+double VekQoSliderManipShared::AlongAxis(const VekMathPoint& p, const VekMathVector& direction) {
   if (direction == VekMathVector(1.0, 0.0, 0.0)) return p.GetX();
   if (direction == VekMathVector(0.0, 1.0, 0.0)) return p.GetY();
   if (direction == VekMathVector(0.0, 0.0, 1.0)) return p.GetZ();
   return 0.0;
+}
+
+double VekQoSliderManipShared::MapRange(double x, double a, double b, double c, double d) {
+  if (b - a == 0.0) return 0.0;
+  return c + (d - c) / (b - a) * (x - a);
 }
