@@ -98,7 +98,8 @@ class VekQoSliderManip : public VekQoManipulator {
   // Geometry.
   HRESULT SetLength(const double& length);
   HRESULT GetLength(double& length) const;
-  // Only (1, 0, 0), (0, 1, 0) and (0, 0, 1) are taken; the slider is redrawn either way.
+  // Only (1, 0, 0), (0, 1, 0) and (0, 0, 1) are taken (E_FAIL for any other);
+  // the slider is redrawn and its area made again either way.
   HRESULT SetDirection(const VekMathVector& direction);
   HRESULT GetDirection(VekMathVector& direction) const;
   HRESULT SetStartPoint(const VekMathPoint& p);

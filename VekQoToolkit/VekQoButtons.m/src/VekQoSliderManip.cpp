@@ -33,7 +33,6 @@ double Fraction(double value, double minimum, double maximum) {
 double Lerp(double minimum, double maximum, double f) {
   return 2.0 * (minimum / 2.0 + f * (maximum / 2.0 - minimum / 2.0));
 }
-
 }  // namespace
 
 using VekQoSliderManipShared::MadeOnDemand;
