@@ -8,6 +8,9 @@
 #include "IVIRepServices.h"
 #include "VekEnv.h"
 #include "VekQoGeometricalArea.h"
+#include "VekQoGridGroupManipulator.h"
+#include "VekQoRadioGroupManipulator.h"
+#include "VekQoStackManipulator.h"
 #include "VekQoWidgetScene.h"
 
 namespace {
@@ -361,4 +364,33 @@ TEST_F(ResourceTest, TitleAndIconsComeFromTheCatalogsUnderTheButtonsKey) {
     b->Release();
   }
   ExpectNothingLeft();
+}
+
+
+TEST(ButtonAndGroupClasses, AreOfTheToolkitAndNotMadeByName) {
+  struct Case {
+    VekMetaClass* meta;
+    const char* name;
+    const char* base;
+    VekBaseUnknown* (*create)();
+  };
+  const Case cases[] = {
+      {VekQoAbstractButton::MetaObject(), "VekQoAbstractButton", "VekQoUIControl", &VekQoAbstractButton::CreateItself},
+      {VekQoButton::MetaObject(), "VekQoButton", "VekQoAbstractButton", &VekQoButton::CreateItself},
+      {VekQoCheckButton::MetaObject(), "VekQoCheckButton", "VekQoButton", &VekQoCheckButton::CreateItself},
+      {VekQoHeaderButton::MetaObject(), "VekQoHeaderButton", "VekQoButton", &VekQoHeaderButton::CreateItself},
+      {VekQoGridGroupManipulator::MetaObject(), "VekQoGridGroupManipulator", "VekQoManipulator",
+       &VekQoGridGroupManipulator::CreateItself},
+      {VekQoRadioGroupManipulator::MetaObject(), "VekQoRadioGroupManipulator", "VekQoManipulator",
+       &VekQoRadioGroupManipulator::CreateItself},
+      {VekQoStackManipulator::MetaObject(), "VekQoStackManipulator", "VekQoManipulator",
+       &VekQoStackManipulator::CreateItself},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(c.meta->GetName(), c.name);
+    EXPECT_STREQ(c.meta->GetBase()->GetName(), c.base) << c.name;
+    EXPECT_EQ(c.meta->GetKind(), 1) << c.name;
+    EXPECT_STREQ(c.meta->GetFramework(), "VekQoToolkit") << c.name;
+    EXPECT_EQ(c.create(), nullptr) << c.name;
+  }
 }
