@@ -29,15 +29,6 @@ std::string At(const VekMathTransformation& t) {
 }
 std::string Std(const VekUnicodeString& s) { return s.ConvertToChar(); }
 
-// "10 (normal, focused)".
-std::string StateText(unsigned int state) {
-  static const char* const bits[] = {"disabled", "normal", "selected", "focused", "highlighted"};
-  std::string names;
-  for (unsigned int i = 0; i < 5; ++i)
-    if (state & (1u << i)) names += (names.empty() ? "" : ", ") + std::string(bits[i]);
-  return std::to_string(state) + " (" + (names.empty() ? "no bit" : names) + ")";
-}
-
 bool g_tracing = true;
 
 // ---- headers ---------------------------------------------------------------------
@@ -54,7 +45,8 @@ public:
 protected:
   void StopCommandImpl() override {
     VekCommandHeader::StopCommandImpl();
-    if (g_tracing) VekQoSimTrace("header " + std::string(GetID().CastToCharPtr()) + ": command stopped, command state 0");
+    if (g_tracing)
+      VekQoSimTrace("header " + std::string(GetID().CastToCharPtr()) + ": command stopped, command state 0");
   }
 };
 
@@ -76,7 +68,8 @@ public:
       header->SetCmdState(1);
       what = "running (command state 1)";
     }
-    if (g_tracing) VekQoSimTrace("header " + std::string(header->GetID().CastToCharPtr()) + ": command started, " + what);
+    if (g_tracing)
+      VekQoSimTrace("header " + std::string(header->GetID().CastToCharPtr()) + ": command started, " + what);
   }
 };
 
@@ -94,7 +87,7 @@ public:
 
 protected:
   HRESULT DidSetControlStateInternal(const unsigned int& oldState, const unsigned int& newState) override {
-    if (g_tracing) VekQoSimTrace("button " + Std(this->Name()) + ": state " + StateText(newState));
+    if (g_tracing) VekQoSimTrace("button " + Std(this->Name()) + ": state " + VekQoSimText::ControlState(newState));
     return Base::DidSetControlStateInternal(oldState, newState);
   }
 };
@@ -226,12 +219,6 @@ bool Style(const std::string& word, VekQoButton::QoButtonStyle& style) {
   return true;
 }
 
-std::string Joined(const VekQoSimWords& words, size_t first) {
-  std::string text;
-  for (size_t i = first; i < words.size(); ++i) text += (i > first ? " " : "") + words[i];
-  return text;
-}
-
 // Buttons and stacks listen to the router: none before the session has linked.
 bool Linked(const char* verb, std::string& error) {
   VekImmersiveNotificationRouter* router = nullptr;
@@ -244,7 +231,8 @@ bool Linked(const char* verb, std::string& error) {
 
 VEKQO_SIM_VERB(Header, "header", "header ID push|check ICON|- TITLE...") {
   if (words.size() < 5 || (words[2] != "push" && words[2] != "check")) return false;
-  return host.Get<SimButtons>().Declare(words[1], words[2] == "check" ? 1 : 0, words[3], Joined(words, 4), error);
+  return host.Get<SimButtons>().Declare(words[1], words[2] == "check" ? 1 : 0, words[3],
+                                        VekQoSimText::Joined(words, 4), error);
 }
 
 VEKQO_SIM_VERB(Button, "button",
@@ -268,7 +256,7 @@ VEKQO_SIM_VERB(Button, "button",
       b = new SimButton<VekQoButton>(VekUnicodeString(name.c_str()), hand, trigger, style);
     else
       b = new SimButton<VekQoCheckButton>(VekUnicodeString(name.c_str()), hand, trigger, style);
-    b->SetTitle(Joined(words, 7).c_str());
+    b->SetTitle(VekQoSimText::Joined(words, 7).c_str());
     all.Place(name, b, kind + ", style " + words[3], &pose, nullptr);
     return true;
   }

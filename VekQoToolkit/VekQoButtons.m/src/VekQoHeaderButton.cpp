@@ -35,7 +35,10 @@ VekQoHeaderButton::VekQoHeaderButton(const VekUnicodeString& name, const VekUnic
   SetHeader(headerId);
 }
 
-VekQoHeaderButton::~VekQoHeaderButton() { ReleaseHeader(); }
+VekQoHeaderButton::~VekQoHeaderButton() {
+  ReleaseHeader();
+  RemoveAndDestroyAllGestureRecognizers();
+}
 
 VekCommandHeader* VekQoHeaderButton::FindHeader() const {
   return _headerName.IsNull() ? nullptr : VekCommandHeader::GetHeaderFromList(Id(_headerName), 0);

@@ -167,7 +167,8 @@ TEST_F(HeaderTest, TitleAndIconsComeFromTheCatalogElseFromTheHeader) {
   const std::string dir = testing::TempDir() + "VekQoHeaderCatalogs";
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/Headers.vekmsg") << "Teleport.Label = Jump\n";
-  std::ofstream(dir + "/Headers.vekrsc") << "Teleport.IconName = I_Jump.png\nTeleport.IconSelectedName = I_Jump_On.png\n";
+  std::ofstream(dir + "/Headers.vekrsc") << "Teleport.IconName = I_Jump.png\n"
+                                            "Teleport.IconSelectedName = I_Jump_On.png\n";
   VekPutEnv(("VekMsgCatalogPath=" + dir).c_str());
   VekPutEnv(("VekRscCatalogPath=" + dir).c_str());
   struct Case {
