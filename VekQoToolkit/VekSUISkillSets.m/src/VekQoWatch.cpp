@@ -101,7 +101,8 @@ HRESULT VekQoWatch::WillSetPositionInternal(const VekMathTransformation& t, VekM
 }
 
 HRESULT VekQoWatch::DidSetPositionInternal(const VekMathTransformation&, unsigned char&) {
-  if (VekQoManipulator* menu = Manip(kMenuKey)) menu->SetPosition(Position() * VekMathTransformation(VekMathVector(10.0, 0, 0)), 1);
+  if (VekQoManipulator* menu = Manip(kMenuKey))
+    menu->SetPosition(Position() * VekMathTransformation(VekMathVector(10.0, 0, 0)), 1);
   return S_OK;
 }
 
@@ -154,7 +155,8 @@ void VekQoWatch::PaintEntry(void* data, int r, int g, int b) {
   if (!entry) return;
   // Looked up by its name: only a text rep is painted, nothing happens without one.
   Vek3DBagRep* rep = entry->Rep(entry->Name());
-  if (rep && rep->IsAKindOf("VekSUI2DTextRep")) static_cast<VekSUI2DTextRep*>(rep)->SetPrimaryTextColor(r, g, b, 255, 1);
+  if (rep && rep->IsAKindOf("VekSUI2DTextRep"))
+    static_cast<VekSUI2DTextRep*>(rep)->SetPrimaryTextColor(r, g, b, 255, 1);
 }
 
 void VekQoWatch::MenuItemActivatedCB(VekCommand*, VekNotification*, void* data) { PaintEntry(data, 66, 162, 218); }

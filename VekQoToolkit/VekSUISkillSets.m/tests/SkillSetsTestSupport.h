@@ -1,15 +1,22 @@
 #pragma once
 // Shared by the smart menu's and the watch's tests: a data source of function
-// ids, and a widget scene in which a first menu was opened and used, so that
-// what every menu and button shares exists before the count.
+// ids, a listener of the menu's event, the watch's protected parts, and a
+// widget scene in which a first menu was opened and used, so that what every
+// menu and button shares exists before the count.
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "IVIOpenVRHandle.h"
 #include "VekIQoSkillSetDataSource.h"
+#include "VekIVRepDisplayer.h"
+#include "VekQoManipulatorEventArgs.h"
 #include "VekQoSmartMenu.h"
 #include "VekQoTestHeaders.h"
 #include "VekQoUIControl.h"
+#include "VekQoWatch.h"
 #include "VekQoWidgetScene.h"
+#include "VekSUIImageRep.h"
 
 // What the UI controller offers, with the function ids a test sets.
 class TestDataSource : public VekIQoSkillSetDataSource {
@@ -22,6 +29,33 @@ public:
     for (const char* id : ids) functions.Append(id);
   }
   VekListValVekString functions;
+};
+
+// Hears the menu's ItemActivatedEvent: the names its arguments carry.
+class ItemListener : public VekBaseUnknown {
+public:
+  void OnItem(VekBaseUnknown*, VekSYPEventArgs* args) {
+    heard.push_back(VekQoManipulatorEventArgs::Name(args).ConvertToChar());
+  }
+  std::vector<std::string> heard;
+};
+
+// The watch with its protected parts in reach.
+class WatchPeer : public VekQoWatch {
+public:
+  WatchPeer() : VekQoWatch("VekQoWatch", 3) {}
+  using VekQoWatch::DestroyWatchMenu;
+  using VekQoWatch::DisplayOwnView;
+  using VekQoWatch::DesactivateInternal;
+  using VekQoWatch::WatchMenu;
+  VekIVRepDisplayer* Displayer() { return RepDisplayer(); }
+  VekQoManipulator* Menu() const { return Manip("stackManipulatorKey"); }
+  // The picture's file name; "" without picture.
+  std::string Picture() {
+    Vek3DBagRep* rep = RepDisplayer()->Rep("watchPreviewKey");
+    if (!rep || !rep->IsAKindOf("VekSUIImageRep")) return "";
+    return static_cast<VekSUIImageRep*>(rep)->ImagePath().ConvertToChar();
+  }
 };
 
 struct SkillSetScene : VekQoWidgetScene {

@@ -19,15 +19,6 @@
 
 namespace {
 
-// Hears the menu's ItemActivatedEvent: the names its arguments carry.
-class ItemListener : public VekBaseUnknown {
-public:
-  void OnItem(VekBaseUnknown*, VekSYPEventArgs* args) {
-    heard.push_back(VekQoManipulatorEventArgs::Name(args).ConvertToChar());
-  }
-  std::vector<std::string> heard;
-};
-
 typedef SkillSetScene EndToEndTest;
 
 VekMathTransformation TurnedAboutZ(double degrees) {
@@ -110,14 +101,7 @@ TEST_F(EndToEndTest, TheRightHandPicksAFunctionOfTheMenuAtTheLeftHand) {
 // Put to sleep, the watch follows the left hand and watches the head: looked
 // at, it opens its menu with the active picture; looked away from, it closes.
 TEST_F(EndToEndTest, TheWatchFollowsTheLeftHandAndOpensWhileLookedAt) {
-  struct Watch : VekQoWatch {
-    Watch() : VekQoWatch("VekQoWatch", 3) {}
-    std::string Picture() {
-      Vek3DBagRep* rep = RepDisplayer()->Rep("watchPreviewKey");
-      return rep ? static_cast<VekSUIImageRep*>(rep)->ImagePath().ConvertToChar() : "";
-    }
-  };
-  auto* watch = new Watch();
+  auto* watch = new WatchPeer();
   linked.rig.SetPose(kHead, TurnedAboutZ(0));
   watch->Sleep(1, 0);
   linked.Pose(kLeft, 100, 0, 0);

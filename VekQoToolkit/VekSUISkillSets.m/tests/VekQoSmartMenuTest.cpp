@@ -51,13 +51,6 @@ public:
   }
 };
 
-// Hears the menu's ItemActivatedEvent: the names its arguments carry.
-class ItemListener : public VekBaseUnknown {
-public:
-  void OnItem(VekBaseUnknown*, VekSYPEventArgs* args) { heard.push_back(VekQoManipulatorEventArgs::Name(args).ConvertToChar()); }
-  std::vector<std::string> heard;
-};
-
 VekMathPoint Origin(const VekMathTransformation& t) { return VekQoMathServices::Point(t); }
 
 struct SmartMenuTest : SkillSetScene {

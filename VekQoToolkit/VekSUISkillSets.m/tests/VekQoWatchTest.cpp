@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "SkillSetsTestSupport.h"
 #include "Vek2DGeometricTextGP.h"
 #include "Vek3DCustomRep.h"
 #include "VekIVRepDisplayer.h"
@@ -11,31 +12,12 @@
 #include "VekQoMathServices.h"
 #include "VekQoRepManipulator.h"
 #include "VekQoStackManipulator.h"
-#include "SkillSetsTestSupport.h"
 #include "VekQoWatch.h"
 #include "VekSUI2DTextRep.h"
 #include "VekSUIBoxRep.h"
 #include "VekSUIImageRep.h"
 
 namespace {
-
-// The watch with its protected parts in reach.
-class WatchPeer : public VekQoWatch {
-public:
-  WatchPeer() : VekQoWatch("VekQoWatch", 3) {}
-  using VekQoWatch::DestroyWatchMenu;
-  using VekQoWatch::DisplayOwnView;
-  using VekQoWatch::DesactivateInternal;
-  using VekQoWatch::WatchMenu;
-  VekIVRepDisplayer* Displayer() { return RepDisplayer(); }
-  VekQoManipulator* Menu() const { return Manip("stackManipulatorKey"); }
-  // The picture's file name; "" without picture.
-  std::string Picture() {
-    Vek3DBagRep* rep = RepDisplayer()->Rep("watchPreviewKey");
-    if (!rep || !rep->IsAKindOf("VekSUIImageRep")) return "";
-    return static_cast<VekSUIImageRep*>(rep)->ImagePath().ConvertToChar();
-  }
-};
 
 // The text colour of a menu entry, as its label draws it (0xRRGGBBAA).
 unsigned int EntryColour(VekQoManipulator* menu, const char* text) {
@@ -99,8 +81,7 @@ TEST_F(WatchTest, StandsAtTheAskedPoseTimesTheOffsetAndTheMenuFollows) {
   };
   const Row rows[] = {{watch->Position(), expected, "watch"}, {watch->Menu()->Position(), beside, "menu"}};
   for (const Row& row : rows) {
-    ExpectNear(VekQoMathServices::Point(row.at) - VekMathPoint(), VekQoMathServices::Point(row.expected) - VekMathPoint(),
-               row.what);
+    ExpectNear(row.at.GetVector(), row.expected.GetVector(), row.what);
     for (const VekMathVector& axis : {VekMathVector(1, 0, 0), VekMathVector(0, 1, 0), VekMathVector(0, 0, 1)})
       ExpectNear(row.at * axis, row.expected * axis, row.what);
   }
