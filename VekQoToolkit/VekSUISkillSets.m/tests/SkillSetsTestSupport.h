@@ -31,13 +31,18 @@ public:
   VekListValVekString functions;
 };
 
-// Hears the menu's ItemActivatedEvent: the names its arguments carry.
+// Hears the menu's ItemActivatedEvent: the names its arguments carry, and how
+// often the header of that name had been started by then.
 class ItemListener : public VekBaseUnknown {
 public:
   void OnItem(VekBaseUnknown*, VekSYPEventArgs* args) {
-    heard.push_back(VekQoManipulatorEventArgs::Name(args).ConvertToChar());
+    const VekUnicodeString name = VekQoManipulatorEventArgs::Name(args);
+    heard.push_back(name.ConvertToChar());
+    VekCommandHeader* header = VekCommandHeader::GetHeaderFromList(name.ConvertToChar());
+    startsBefore.push_back(header ? header->GetStartCount() : -1);
   }
   std::vector<std::string> heard;
+  std::vector<int> startsBefore;
 };
 
 // The watch with its protected parts in reach.

@@ -87,6 +87,7 @@ TEST_F(EndToEndTest, TheRightHandPicksAFunctionOfTheMenuAtTheLeftHand) {
   EXPECT_EQ(funcA->GetStartCount(), 1);
   EXPECT_EQ(funcB->GetStartCount(), 0);
   EXPECT_EQ(listener->heard, std::vector<std::string>{"FuncA"});
+  EXPECT_EQ(listener->startsBefore, std::vector<int>{1});  // the function had started when the menu told
 
   menu->RemoveHandler(VekQoSmartMenu::ItemActivatedEvent(), handler);
   handler->Release();

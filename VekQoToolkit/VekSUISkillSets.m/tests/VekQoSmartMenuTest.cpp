@@ -218,10 +218,10 @@ TEST_F(SmartMenuTest, SelectingAButtonSendsItsIdOnce) {
   ASSERT_NE(x, nullptr);
   x->Select(1, 1);
   EXPECT_EQ(listener->heard, std::vector<std::string>{"X"});  // the button's id, not the menu's name
+  EXPECT_EQ(listener->startsBefore, std::vector<int>{1});  // the header's command started before the event
   menu->RemoveHandler(VekQoSmartMenu::ItemActivatedEvent(), handler);
   handler->Release();
   listener->Release();
-  EXPECT_EQ(VekCommandHeader::GetHeaderFromList("X")->GetStartCount(), 1);  // started before the event
 }
 
 TEST_F(SmartMenuTest, ClosingHidesTheMenuAndDeactivatesTheBody) {
