@@ -6,23 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "IVIRepServices.h"
 #include "Vek3DCustomRep.h"
 #include "Vek3DCylinderGP.h"
 #include "Vek3DFaceGP.h"
 #include "Vek3DSUICurveRep.h"
 #include "VekFillDictionary.h"
-#include "VekFrmLayout.h"
 #include "VekIVGestureRecognizer.h"
 #include "VekIVPointerTestPeer.h"
 #include "VekImmersiveServices.h"
 #include "VekMetaClass.h"
-#include "VekQoLinkedRig.h"
 #include "VekQoQuarterTurns.h"
+#include "VekQoWidgetScene.h"
 #include "VekSUIElasticRep.h"
 #include "VekSUISphereRep.h"
 #include "VekSurfacicRep.h"
-#include "VekVizViewer.h"
 #include "VisStylusDevice.h"
 
 namespace {
@@ -32,27 +29,15 @@ const unsigned int NoID = VekImmersiveServices::NoID;
 
 // A session on the simulated rig, shown in the current window's viewer, whose
 // stylus device picks along -Z of the tracked device.
-struct PointerTest : testing::Test {
-  VekQoLinkedRig linked;
-  VekFrmLayout* layout = VekFrmLayout::CreateCurrentWithViewer(linked.viewer);
-  VekVizViewer* viz = VekImmersiveServices::GetCurrentVizViewer();
-  long before = 0;
-
+struct PointerTest : VekQoWidgetScene {
   PointerTest() {
     Stylus(true);
-    // Process-wide objects a pointer comes to use, made before counting.
-    IVIRepServices::GetInstance();
-    VekIVGestureRecognizer::GesturePossibleEvent();
+    // The drag events a light saber's trigger raises, made before counting too.
     VekIVGestureRecognizer::GestureBeganEvent();
-    VekIVGestureRecognizer::GesturePerformedEvent();
     VekIVGestureRecognizer::GestureEndedEvent();
     before = VekBaseUnknown::LiveObjectCount();
   }
-  ~PointerTest() override {
-    viz->SetStylusDevice(nullptr);
-    VekFrmLayout::SetCurrentLayout(nullptr);
-    layout->Release();
-  }
+  ~PointerTest() override { viz->SetStylusDevice(nullptr); }
   // Without its stylus device the viewer gives no picking direction.
   void Stylus(bool on) {
     auto* stylus = on ? new VisStylusDevice() : nullptr;
@@ -61,10 +46,6 @@ struct PointerTest : testing::Test {
   }
   // One tracker event of the hand: one notification of its pointers' recognizers.
   void Pose(unsigned int hand, const VekMathTransformation& t) { linked.rig.SetPose(hand, t); }
-  void ExpectNothingLeft() {
-    for (int i = 0; i < 3; ++i) linked.app->RunIdle();
-    EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
-  }
 };
 
 VekMathTransformation At(double x, double y, double z) { return VekMathTransformation(VekMathVector(x, y, z)); }
