@@ -36,6 +36,9 @@ const VekUnicodeString kProjectedPoint("projectedPoint");
 const VekUnicodeString kTrackerPoint("trackerPoint");
 
 bool Finite(float x) { return std::isfinite(x); }
+
+// The hue of a ring angle: (2 pi - angle) / 2 pi.
+float AngleToHue(float angle) { return static_cast<float>((2.0 * VekPI - angle) / (2.0 * VekPI)); }
 }  // namespace
 
 VekQoColorWheelManip::VekQoColorWheelManip(const VekUnicodeString& name, VekCommandMode mode)
@@ -258,8 +261,10 @@ int VekQoColorWheelManip::UpdateColorWheel(const int& x, const int& y) {
   const float R = _radius, inner = _radius - _thickness;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   const float dx = fx - R, dy = fy - R, d = std::sqrt(dx * dx + dy * dy);
-  float angle = d > 0.0f ? std::acos(std::fmax(-1.0f, std::fmin(1.0f, dx / d))) : 0.0f;
-  if (fy > std::trunc(R)) angle = kTwoPi - angle;
+  // Angles and hues in doubles, kept as floats: (40, 70) on the default
+  // wheel is hue 0.25 exactly, (128, 255, 0).
+  double angle = d > 0.0f ? std::acos(std::fmax(-1.0, std::fmin(1.0, static_cast<double>(dx) / d))) : 0.0;
+  if (fy > std::trunc(R)) angle = 2.0 * VekPI - angle;
   int result = inner < d && d < R ? 1 : 0;
 
   if (!_triangleDrag && (_ringDrag || result == 1)) {
@@ -267,10 +272,10 @@ int VekQoColorWheelManip::UpdateColorWheel(const int& x, const int& y) {
     // exact centre has no angle and keeps the hue.
     _ringDrag = 1;
     if (d > 0.0f) {
-      _angle = angle;
+      _angle = static_cast<float>(angle);
       float h = 0.0f, s = 0.0f, v = 0.0f;
       VekConvertIntRGBToFloatHSV(_color.red, _color.green, _color.blue, &h, &s, &v);
-      SetFloatHSLColor((kTwoPi - _angle) / kTwoPi, s, v);
+      SetFloatHSLColor(AngleToHue(_angle), s, v);
       ReplaceRep(kDisc, CreateColorChooserRep());
       SetCursorPos();
     }
@@ -290,7 +295,7 @@ int VekQoColorWheelManip::UpdateColorWheel(const int& x, const int& y) {
     result = 2;
   }
   float pure[3];
-  VekConvertFloatHSLToFloatRGB((kTwoPi - _angle) / kTwoPi, 1.0f, 0.5f, &pure[0], &pure[1], &pure[2]);
+  VekConvertFloatHSLToFloatRGB(AngleToHue(_angle), 1.0f, 0.5f, &pure[0], &pure[1], &pure[2]);
   int* channels[3] = {&_color.red, &_color.green, &_color.blue};
   for (int k = 0; k < 3; ++k)
     *channels[k] = VekQoClampColor(static_cast<int>(std::floor(255.0f * (pure[k] * wA + wC) + 0.5f)));
