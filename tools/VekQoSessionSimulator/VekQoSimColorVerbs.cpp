@@ -14,6 +14,7 @@
 #include "VekQoColorWheelManip.h"
 #include "VekQoMathServices.h"
 #include "VekQoSimGestures.h"
+#include "VekQoSimManipulators.h"
 #include "VekQoSimVerbs.h"
 
 namespace {
@@ -25,16 +26,6 @@ std::string Colour(int r, int g, int b) {
 std::string Where(const VekMathTransformation& t) {
   const VekMathPoint p = VekQoMathServices::Point(t);
   return VekQoSimText::Triple(p.GetX(), p.GetY(), p.GetZ());
-}
-
-const char* StateName(VekQoManipulatorState s) {
-  switch (s) {
-    case VekQoManipulatorActivated: return "activated";
-    case VekQoManipulatorPreactivated: return "preactivated";
-    case VekQoManipulatorDeactivated: return "deactivated";
-    case VekQoManipulatorSleeping: return "sleeping";
-  }
-  return "?";
 }
 
 VekQoColorWheelManip* WheelOf(VekQoManipulator* palette) {
@@ -143,13 +134,15 @@ private:
   }
   static std::string States(VekQoColorPaletteManip* palette) {
     VekQoActivationBehavior* contact = palette->ActivationBehavior();
-    std::string text = std::string(StateName(palette->State())) + " (contact " +
+    std::string text = std::string(VekQoSimStateName(palette->State())) + " (contact " +
                        (contact && contact->Activity() ? "on" : "off") + ")";
-    if (VekQoColorWheelManip* wheel = WheelOf(palette)) text += ", wheel " + std::string(StateName(wheel->State()));
+    if (VekQoColorWheelManip* wheel = WheelOf(palette))
+      text += ", wheel " + std::string(VekQoSimStateName(wheel->State()));
     const VekListPtrVekQoManipulator swatches = SwatchesOf(palette);
     if (swatches.Size()) {
       text += ", swatches";
-      for (int i = 1; i <= swatches.Size(); ++i) text += (i > 1 ? ", " : " ") + std::string(StateName(swatches[i]->State()));
+      for (int i = 1; i <= swatches.Size(); ++i)
+        text += (i > 1 ? ", " : " ") + std::string(VekQoSimStateName(swatches[i]->State()));
     }
     return text;
   }

@@ -197,8 +197,8 @@ TEST_F(ColourPalette, TheWheelsDragHoldsTheContact) {
     unsigned char contactAfter;
   } rows[] = {
       {"released", [](ColourPalette& f, VekQoColorPaletteManip*) { f.Release(); }, 1},
-      {"the wheel put to sleep", [](ColourPalette&, VekQoColorPaletteManip* pal) { PalettePeer::Wheel(pal)->Sleep(1, 1); },
-       1},
+      {"the wheel put to sleep",
+       [](ColourPalette&, VekQoColorPaletteManip* pal) { PalettePeer::Wheel(pal)->Sleep(1, 1); }, 1},
       // The wheel's last word (status 0) must not wake a deactivated palette's contact.
       {"the palette deactivated", [](ColourPalette&, VekQoColorPaletteManip* pal) { pal->Desactivate(1, 1); }, 0},
   };

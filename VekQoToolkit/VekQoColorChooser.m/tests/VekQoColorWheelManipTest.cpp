@@ -280,7 +280,8 @@ TEST_F(ColourWheel, ADragCutShortEndsAsAReleaseDoes) {
   Press();
   EXPECT_EQ(contact->Activity(), 0);  // the drag keeps it awake
   Hand(30.5, 0, 0);
-  ASSERT_TRUE(WheelPeer::ShowProjectedPoint(w, VekMathPoint(1, 0, 1)) == S_OK && WheelPeer::ShowTrackerPoint(w) == S_OK);
+  ASSERT_EQ(WheelPeer::ShowProjectedPoint(w, VekMathPoint(1, 0, 1)), S_OK);
+  ASSERT_EQ(WheelPeer::ShowTrackerPoint(w), S_OK);
   w->Sleep(1, 1);
   EXPECT_EQ(Heard(), (std::vector<std::string>{"colour 255 0 0 status 1", "colour 255 0 0 status 0"}));
   EXPECT_EQ(contact->Activity(), 1);
