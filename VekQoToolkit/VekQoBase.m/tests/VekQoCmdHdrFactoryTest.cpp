@@ -105,9 +105,11 @@ TEST(QoCmdHdrFactory, UnknownIdDeclaresNothing) {
 
 TEST(QoCmdHdrFactory, OnlyTheRepManipulatorSampleIsACheckHeader) {
   VekQoCmdHdrFactory f;
-  f.CreateCommandHeaders(0);
+  EXPECT_EQ(f.CreateCommandHeaders(0), S_OK);
   VekListPtr<VekCommandHeader> list;
   VekCommandHeader::ListHeaders(list);
+  ASSERT_EQ(list.Size(), 31);
+  EXPECT_EQ(list[6]->GetID().Std(), "VekQoRepManipulatorSampleHdr");
   for (int i = 1; i <= list.Size(); ++i)
     EXPECT_EQ(list[i]->GetBehavior(), i == 6 ? 1 : 0) << list[i]->GetID().Std();
 }

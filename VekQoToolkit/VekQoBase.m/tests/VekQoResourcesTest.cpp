@@ -140,7 +140,7 @@ TEST_F(ResourcesTest, DoublesReadWithAPointUnderACommaLocaleWhichIsRestored) {
       comma = name;
       break;
     }
-  if (!comma) GTEST_SKIP() << "no comma-decimal locale installed";
+  if (!comma) GTEST_SKIP() << "no comma-decimal locale installed (scripts/install-deps generates de_DE.UTF-8)";
   const std::string before = std::setlocale(LC_ALL, nullptr);
   VekRawColldouble doubles;
   EXPECT_EQ(VekQoResources::Split("1.5;2;3e2", doubles, ';'), S_OK);

@@ -188,6 +188,40 @@ TEST_F(LayoutTest, GridRowsFollowAGrownChildAndTheFixedWidth) {
   ExpectChildrenAt({{1, -0.5, 0}, {6, -0.5, 0}, {11, -0.5, 0}, {1, -4.5, 0}});
 }
 
+// Children 2 wide and 1 high, three to a row (or column), spaced by 1: a fixed
+// height sets the step from row to row, or along a column.
+TEST_F(LayoutTest, GridRowsAndColumnsTakeTheFixedHeight) {
+  using G = VekQoManipulatorGridGroupLayout;
+  struct Row {
+    const char* what;
+    G::Direction direction;
+    G::BoundsConstraintType bounds;
+    std::vector<P> at;
+  };
+  const std::vector<Row> rows = {
+      {"rows, fixed height", G::FillRows, G::FixedHeight, {{1, -0.5, 0}, {4, -0.5, 0}, {7, -0.5, 0}, {1, -6.5, 0}}},
+      {"rows, fixed width and height", G::FillRows, G::FixedWidthAndHeight,
+       {{1, -0.5, 0}, {6, -0.5, 0}, {11, -0.5, 0}, {1, -6.5, 0}}},
+      {"columns, fixed height", G::FillColumns, G::FixedHeight,
+       {{1, -0.5, 0}, {1, -6.5, 0}, {1, -12.5, 0}, {4, -0.5, 0}}},
+      {"columns, fixed width and height", G::FillColumns, G::FixedWidthAndHeight,
+       {{1, -0.5, 0}, {1, -6.5, 0}, {1, -12.5, 0}, {6, -0.5, 0}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    children.clear();
+    auto* grid = Install(new G("Grid"));
+    grid->SetDirection(row.direction);
+    grid->SetNbMaxOfElementsInDirection(3);
+    grid->SetSpacing(1);
+    EXPECT_EQ(grid->SetBoundsConstraintType(row.bounds, 4, 5), S_OK);
+    EXPECT_EQ(grid->GetFixedHeight(), 5.0);
+    for (int i = 0; i < 4; ++i) grid->Add(Child(Centred(2, 1)), 0);
+    EXPECT_EQ(grid->Activate(), S_OK);
+    ExpectChildrenAt(row.at);
+  }
+}
+
 TEST_F(LayoutTest, GridSettersAndRefusals) {
   using G = VekQoManipulatorGridGroupLayout;
   auto* grid = Install(new G("Grid"));

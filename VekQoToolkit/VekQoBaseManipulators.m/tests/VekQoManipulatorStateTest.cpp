@@ -99,19 +99,28 @@ TEST_F(StateTest, TransitionsRunTheirSequenceAndNotifyTheFather) {
 }
 
 TEST_F(StateTest, ANoOpCallsNoHookAndSendsNothing) {
+  // Each no-op is checked on its own: one that ran its sequence would log.
   LoggingManipulator* m = Make("M");
+  log.Clear();
   EXPECT_EQ(m->Desactivate(1, 1), S_OK);  // new: already deactivated
+  EXPECT_EQ(log.lines, Lines{});
+  EXPECT_EQ(m->State(), VekQoManipulatorDeactivated);
   m->Activate(1, 1);
   m->Preactivate(0.3, 1);
   log.Clear();
   EXPECT_EQ(m->Preactivate(0.7, 1), S_OK);
+  EXPECT_EQ(log.lines, Lines{});
+  EXPECT_EQ(m->State(), VekQoManipulatorPreactivated);
   m->Sleep(1, 1);
   log.Clear();
   EXPECT_EQ(m->Sleep(1, 1), S_OK);
+  EXPECT_EQ(log.lines, Lines{});
+  EXPECT_EQ(m->State(), VekQoManipulatorSleeping);
   m->Activate(1, 1);
   log.Clear();
   EXPECT_EQ(m->Activate(1, 1), S_OK);
   EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(m->State(), VekQoManipulatorActivated);
 }
 
 TEST_F(StateTest, NotificationsKeepTheNameTheyWereMadeWith) {

@@ -5,6 +5,7 @@
 #include "VekQoButtonActivationBehavior.h"
 #include "VekQoContactActivationBehavior.h"
 #include "VekQoDirectionalActivationBehavior.h"
+#include "VekQoQuarterTurns.h"
 #include "VekQoRayActivationBehavior.h"
 
 namespace {
@@ -95,6 +96,24 @@ TEST_F(ActivationTest, TheOffsetMovesTheContactPoint) {
   EXPECT_EQ(Heard(), "M ActivateDelegation");
 }
 
+// The offset lies in the hand's frame and turns with it. (15, 10, 5) is on no
+// turn's axis: taken along the world's axes, the point misses the cube.
+TEST_F(ActivationTest, TheOffsetTurnsWithTheHand) {
+  const VekMathVector offset(15, 10, 5), centre(5, 5, 5);
+  for (const VekQoQuarterTurn& q : VekQoQuarterTurns()) {
+    SCOPED_TRACE(q.about);
+    auto* b = new VekQoContactActivationBehavior("Contact");
+    b->SetAtomicID(kRight);
+    b->SetOffsetTransfoInLocalRef(VekMathTransformation(offset));
+    Installed(*this, b, Cube(0, 10), Make("M"));
+    Heard();
+    // The hand stands where its turned offset reaches the cube's centre.
+    linked.rig.SetPose(kRight, VekQoTurnedAt(q, centre - q.turn * offset));
+    EXPECT_EQ(Heard(), "M ActivateDelegation");
+    EXPECT_EQ(b->Desactivate(), S_OK);
+  }
+}
+
 TEST_F(ActivationTest, ActivatingTwiceListensOnceAndDesactivateStopsListening) {
   auto* b = new VekQoContactActivationBehavior("Contact");
   b->SetAtomicID(kRight);
@@ -159,6 +178,28 @@ TEST_F(ActivationTest, DirectionalComparesTheTrackersSecondAxisWithTheDirection)
   EXPECT_EQ(Heard(), "M SleepDelegation; M SleepDelegation");
 }
 
+// The hand's second axis, turned with it, is what meets the direction: a quarter
+// about X, alone or before one about Z, brings it onto +Z; the others leave it
+// square to +Z.
+TEST_F(ActivationTest, DirectionalTakesTheSecondAxisOfTheTurnedHand) {
+  auto* b = new VekQoDirectionalActivationBehavior("Directional");
+  b->SetAtomicID(kRight);
+  VekQoGeometricalArea* area = Cube(0, 10);
+  VekListValVekMathVector towardsZ;
+  towardsZ.Append(VekMathVector(0, 0, 3));
+  area->SetPrivilegedDirectionListV(towardsZ);
+  Installed(*this, b, area, Make("M"));
+  const std::vector<VekQoQuarterTurn> turns = VekQoQuarterTurns();
+  const char* heard[] = {"M ActivateDelegation", "M SleepDelegation", "M SleepDelegation", "M ActivateDelegation"};
+  ASSERT_EQ(turns.size(), std::size(heard));
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    SCOPED_TRACE(turns[i].about);
+    Heard();
+    linked.rig.SetPose(kRight, VekQoTurnedAt(turns[i], VekMathVector(20, 0, 0)));
+    EXPECT_EQ(Heard(), heard[i]);
+  }
+}
+
 TEST_F(ActivationTest, TheRayActivatesOnlyFromOutsideTowardsTheTarget) {
   auto* b = new VekQoRayActivationBehavior("Ray");
   b->SetAtomicID(kRight);
@@ -177,6 +218,24 @@ TEST_F(ActivationTest, TheRayActivatesOnlyFromOutsideTowardsTheTarget) {
     Heard();
     Hand(row.x, row.y, row.z);
     EXPECT_EQ(Heard(), row.heard);
+  }
+}
+
+// The ray leaves along the hand's own -Z, whichever way the hand is turned: from
+// 50 along the world's Z above the target, only a hand still aiming down -Z hits it.
+TEST_F(ActivationTest, TheRayLeavesAlongTheTurnedHandsMinusZ) {
+  auto* b = new VekQoRayActivationBehavior("Ray");
+  b->SetAtomicID(kRight);
+  Installed(*this, b, Cube(0, 10), Make("M"));
+  const VekMathVector centre(5, 5, 5), minusZ(0, 0, -1);
+  for (const VekQoQuarterTurn& q : VekQoQuarterTurns()) {
+    SCOPED_TRACE(q.about);
+    const VekMathVector aim = q.turn * minusZ;
+    Heard();
+    linked.rig.SetPose(kRight, VekQoTurnedAt(q, centre - aim * 50));
+    EXPECT_EQ(Heard(), "M ActivateDelegation");
+    linked.rig.SetPose(kRight, VekQoTurnedAt(q, centre - minusZ * 50));
+    EXPECT_EQ(Heard(), aim == minusZ ? "M ActivateDelegation" : "M SleepDelegation");
   }
 }
 

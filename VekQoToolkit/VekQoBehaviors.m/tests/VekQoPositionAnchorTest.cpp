@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "VekQoBehaviorTestSupport.h"
+#include "VekQoMathServices.h"
 #include "VekQoPositionAnchorToTrackerBehavior.h"
+#include "VekQoQuarterTurns.h"
 
 namespace {
 
@@ -32,6 +34,25 @@ TEST_F(AnchorTest, TheManipulatorKeepsTheOffsetInTheTrackersFrame) {
   linked.rig.SetPose(kRight, tracker);
   EXPECT_EQ(m->Position(), tracker * offset);
   EXPECT_EQ(b->Position(), tracker * offset);
+}
+
+// Turned a quarter about each axis (and about two), the tracker carries the
+// offset with it: a move off every turn's axis and a turn of its own, both
+// applied in the tracker's frame, after the tracker's turn.
+TEST_F(AnchorTest, TheOffsetFollowsTheTurnedTracker) {
+  LoggingManipulator* m = Make("M");
+  auto* b = Delegated<TestAnchor, Placing>(new TestAnchor(), m);
+  EXPECT_EQ(b->Activate(), S_OK);
+  const VekMathVector move(3, -2, 7);
+  const VekMathTransformation offset = VekMathTransformation(move) * VekQoQuarterTurns()[1].turn;
+  b->SetOffsetTransfoInLocalRef(offset);
+  for (const VekQoQuarterTurn& q : VekQoQuarterTurns()) {
+    SCOPED_TRACE(q.about);
+    const VekMathTransformation tracker = VekQoTurnedAt(q, VekMathVector(1, 2, 3));
+    linked.rig.SetPose(kRight, tracker);
+    EXPECT_EQ(m->Position(), tracker * offset);
+    EXPECT_EQ(VekQoMathServices::Point(m->Position()), VekMathPoint(1, 2, 3) + q.turn * move);
+  }
 }
 
 TEST_F(AnchorTest, ARefusedMoveKeepsThePosition) {

@@ -8,6 +8,7 @@
 #include "VekQoBehaviorTestSupport.h"
 #include "VekQoClosestChildsSelectionBehavior.h"
 #include "VekQoMultiDirectionalGestureSelectionBehavior.h"
+#include "VekQoQuarterTurns.h"
 #include "VekSUIElasticRep.h"
 
 namespace {
@@ -82,6 +83,25 @@ TEST_F(SelectionTest, TheClosestChildIsSelectedAtEveryMoveWithARubberBandToIt) {
   EXPECT_EQ(b->Band(), nullptr);
   Hand(4, 0, 0);
   EXPECT_EQ(Heard(), "");
+}
+
+// The pointer offset lies in the hand's frame and turns with it: the child at
+// the turned offset is the closest, not the one at the offset along the world's axes.
+TEST_F(SelectionTest, ThePointerOffsetTurnsWithTheHand) {
+  const VekMathVector offset(15, 10, 5), at(40, 0, 0);
+  for (const VekQoQuarterTurn& q : VekQoQuarterTurns()) {
+    SCOPED_TRACE(q.about);
+    auto* b = Delegated<TestClosest, Selection>(new TestClosest(), parent);
+    b->SetAtomicID(kRight);
+    b->SetPointerOffsetTransfoInLocalRef(VekMathTransformation(offset));
+    EXPECT_EQ(b->Add(Child("Unturned", VekMathPoint() + at + offset), 0), S_OK);
+    EXPECT_EQ(b->Add(Child("Turned", VekMathPoint() + at + q.turn * offset), 0), S_OK);
+    EXPECT_EQ(b->Activate(), S_OK);
+    Heard();
+    linked.rig.SetPose(kRight, VekQoTurnedAt(q, at));
+    EXPECT_EQ(Heard(), "P SelectDelegation Turned");
+    EXPECT_EQ(b->Desactivate(), S_OK);
+  }
 }
 
 TEST_F(SelectionTest, WithoutChildrenNothingIsSelectedOrDrawn) {

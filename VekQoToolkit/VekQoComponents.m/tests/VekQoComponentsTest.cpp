@@ -8,6 +8,7 @@
 #include "VekImmersiveServices.h"
 #include "VekQoManipulatorTestSupport.h"
 #include "VekQoPositionAnchorToTrackerComponent.h"
+#include "VekQoQuarterTurns.h"
 #include "VekQoSceneController.h"
 #include "VekQoTransformationAnimator.h"
 #include "VekVizViewer.h"
@@ -109,6 +110,25 @@ TEST_F(ComponentTest, AnchorPutsItsOwnerAtTheTrackerOnActivationAndEveryStep3Tic
   lost->Release();
   Frame();
   EXPECT_EQ(n->Position(), At(9, 9, 9));
+}
+
+// Turned a quarter about each axis (and about two), the tracker carries the
+// offset with it: the move and the turn of the offset apply in its frame.
+TEST_F(ComponentTest, AnchorKeepsItsOffsetInTheTurnedTrackersFrame) {
+  LoggingManipulator* m = Make("M");
+  m->Sleep(1, 1);
+  auto* anchor = new VekQoPositionAnchorToTrackerComponent("Anchor", 1);
+  const VekMathTransformation offset = At(3, -2, 7) * VekQoQuarterTurns()[1].turn;
+  anchor->SetOffsetTransfoInLocalRef(offset);
+  EXPECT_EQ(m->AddComponent(anchor), S_OK);
+  anchor->Release();
+  for (const VekQoQuarterTurn& q : VekQoQuarterTurns()) {
+    SCOPED_TRACE(q.about);
+    const VekMathTransformation tracker = VekQoTurnedAt(q, VekMathVector(1, 2, 3));
+    linked.rig.SetPose(1, tracker);
+    Frame();
+    EXPECT_EQ(m->Position(), tracker * offset);
+  }
 }
 
 namespace {

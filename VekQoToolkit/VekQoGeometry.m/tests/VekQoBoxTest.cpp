@@ -30,6 +30,14 @@ VekMathTransformation TurnX(double degrees) {
   return r;
 }
 
+VekMathTransformation TurnY(double degrees) {
+  const double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  const double coef[12] = {c, 0, -s, 0, 1, 0, s, 0, c, 0, 0, 0};
+  VekMathTransformation r;
+  r.SetCoef(coef);
+  return r;
+}
+
 // The box turned about its own centre and then moved by t.
 VekQoBox Turned(VekQoBox box, const VekMathTransformation& turn, const VekMathVector& t = Zero) {
   const VekMathVector toOrigin = VekMathPoint() - box.Center();
@@ -120,6 +128,9 @@ TEST(VekQoBox, Overlap) {
   const VekQoBox flatAside(VekMathPoint(0.5, 0.5, 0), X, Y, Zero);
   const VekQoBox flatFar(VekMathPoint(2, 0, 0), X, Y, Zero);
   const VekQoBox flatStanding(VekMathPoint(0.5, 0.5, -0.5), X, Zero, Z);
+  const VekQoBox edgeAlongX = Turned(Cube(), TurnX(45)), edgeAlongZ = Turned(Cube(), TurnZ(45));
+  const VekMathVector edgeGap(0, M_SQRT2 + 0.01, 0), edgeInto(0, M_SQRT2 - 0.01, 0);
+  const VekMathTransformation turnYX = TurnX(30) * TurnY(20);
   const Case cases[] = {
       {"shared face", Cube(), Cube(1, 0, 0), true},
       {"shared edge", Cube(), Cube(1, 1, 0), true},
@@ -136,6 +147,15 @@ TEST(VekQoBox, Overlap) {
        Turned(Cube(), TurnZ(30), TurnZ(30) * VekMathVector(0.999, 0.5, 0)), true},
       {"turned alike, apart", Turned(Cube(), TurnZ(30)),
        Turned(Cube(), TurnZ(30), TurnZ(30) * VekMathVector(1.001, 0, 0)), false},
+      // An edge along X on top of a box turned about X, under an edge along Z of a
+      // box turned about Z: every face axis sees them overlap, only X x Z parts them.
+      {"crossed edges, apart", edgeAlongX, Turned(Cube(), TurnZ(45), edgeGap), false},
+      {"crossed edges, one into the other", edgeAlongX, Turned(Cube(), TurnZ(45), edgeInto), true},
+      // The same pair turned about Y, then about X: the parting axis is no world axis.
+      {"crossed edges turned, apart", Turned(edgeAlongX, turnYX), Turned(edgeAlongZ, turnYX, turnYX * edgeGap),
+       false},
+      {"crossed edges turned, one into the other", Turned(edgeAlongX, turnYX),
+       Turned(edgeAlongZ, turnYX, turnYX * edgeInto), true},
       {"flat in flat, same plane", kFlat, flatAside, true},
       {"flat and flat, same plane, apart", kFlat, flatFar, false},
       {"parallel flats apart along the normal", kFlat, flatUp, false},

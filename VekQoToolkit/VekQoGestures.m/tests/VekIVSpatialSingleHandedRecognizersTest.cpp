@@ -243,6 +243,50 @@ TEST_F(MultiTest, ThresholdsEachStrict) {
   }
 }
 
+// Exactly at the speed or the threshold is not past it; of two candidates that
+// fit a stroke equally well, the first given is chosen. The numbers are exact in
+// binary: a stroke of length 5 over 100 ms, 3 of it along +X (a cosine of 0.6).
+TEST_F(MultiTest, AtTheSpeedOrTheThresholdNothingAndATieGoesToTheFirst) {
+  const struct Row {
+    const char* what;
+    double x, y, threshold, speed;
+    const char* sent;
+  } rows[] = {
+      {"exactly the speed", 3, -4, 0.5, 0.05, ""},
+      {"just above the speed", 3, -4, 0.5, 0.0499, "Changed (1 0 0)"},
+      {"exactly the threshold", 3, -4, 0.6, 0.001, ""},
+      {"just below the threshold", 3, -4, 0.5999, 0.001, "Changed (1 0 0)"},
+      {"a tie between +X and +Y", 1, 1, 0.7, 0.001, "Changed (1 0 0)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    multi->SetDetectionThreshold(row.threshold);
+    multi->SetDetectionSpeed(row.speed);
+    multi->Desactivate();
+    linked.app->RunIdle();
+    linked.router->AddGestureRecognizer(multi, 1);  // the samples start again
+    Hand(0, 0);
+    linked.app->AdvanceTime(100);
+    Hand(row.x, row.y);
+    EXPECT_EQ(Taken(), row.sent);
+    if (*row.sent) {
+      Hand(-3, 0);  // back past the start: nothing qualifies
+      EXPECT_EQ(Taken(), "Changed (0 0 0)");
+    }
+  }
+  // The tie in the other order goes to +Y.
+  multi->RemoveAll();
+  multi->AddDirection(y);
+  multi->AddDirection(x);
+  multi->Desactivate();
+  linked.app->RunIdle();
+  linked.router->AddGestureRecognizer(multi, 1);
+  Hand(0, 0);
+  linked.app->AdvanceTime(100);
+  Hand(1, 1);
+  EXPECT_EQ(Taken(), "Changed (0 1 0)");
+}
+
 TEST_F(MultiTest, CandidatesAreKeptAsGiven) {
   multi->RemoveAll();
   VekMathVector twoX(2, 0, 0), threeY(0, 3, 0), none;
