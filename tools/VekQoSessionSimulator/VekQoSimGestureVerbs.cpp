@@ -133,6 +133,7 @@ bool VekQoSimGestures::Make(const std::string& name, const std::string& kind, co
   std::vector<std::string> early;
   early.swap(_early);
   if (!recognizer) {
+    if (error.empty()) error = VekQoSimRead::OutOfRange();
     if (error.empty()) error = "gesture NAME " + kind + (*it->second.usage ? " " : "") + it->second.usage;
     return false;
   }

@@ -1,7 +1,9 @@
 #include "VekQoSimHost.h"
 #include "VekQoSimVerbs.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -317,7 +319,7 @@ bool VekQoSimHost::Frames(int count, int hertz) {
   return true;
 }
 
-void VekQoSimHost::Snapshot(const std::string& path) {
+void VekQoSimHost::Snapshot(const std::vector<std::string>& paths) {
   VekMathTransformation head;
   if (VekImmersiveServices::TrackerLocationTransfInWord(VekImmersiveServices::HeadID(), head) != S_OK) {
     VekQoSimTrace("snapshot: frame " + std::to_string(_frame) + " not drawn, the head has no pose in the world");
@@ -330,24 +332,29 @@ void VekQoSimHost::Snapshot(const std::string& path) {
     for (int i = 1; i <= viewer->GetScene().Size(); ++i) reps.push_back(viewer->GetScene()[i]);
   VekQoSimSnapshotCounts counts;
   VekPixelImage* image = VekQoSimDrawScene(reps, head, counts);
-  if (!image || FAILED(VekPngFile::Write(image, path))) {
-    std::fprintf(stderr, "VekQoSessionSimulator: cannot write the snapshot %s\n", path.c_str());
-    _failedSnapshots.push_back(_frame);
-  } else {
-    VekQoSimTrace("snapshot: frame " + std::to_string(_frame) + ", " + std::to_string(counts.reps) + " reps and " +
-                  std::to_string(counts.triangles) + " triangles drawn");
+  for (const std::string& path : paths) {
+    errno = 0;
+    if (!image || FAILED(VekPngFile::Write(image, path))) {
+      const int why = image ? errno : ENOMEM;
+      std::fprintf(stderr, "VekQoSessionSimulator: cannot write the snapshot %s: %s\n", path.c_str(),
+                   why == EEXIST ? "it is not a regular file" : std::strerror(why));
+      _failedSnapshots.push_back(_frame);
+    } else {
+      VekQoSimTrace("snapshot: frame " + std::to_string(_frame) + ", " + std::to_string(counts.reps) + " reps and " +
+                    std::to_string(counts.triangles) + " triangles drawn");
+    }
   }
   if (image) image->Release();
 }
 
 bool VekQoSimHost::SnapshotsMissing() const {
   bool missing = !_failedSnapshots.empty();
-  for (const auto& [frame, path] : _snapshots) {
-    if (frame > _frame) {
+  for (const auto& [frame, paths] : _snapshots) {
+    if (frame <= _frame) continue;
+    for (const std::string& path : paths)
       std::fprintf(stderr, "VekQoSessionSimulator: no snapshot %s, the script renders %d frames, not %d\n",
                    path.c_str(), _frame, frame);
-      missing = true;
-    }
+    missing = true;
   }
   return missing;
 }
@@ -370,6 +377,11 @@ std::map<std::string, VekQoSimVerb>& VekQoSimVerbTable() {
 }
 
 bool VekQoSimHost::Check(const VekQoSimLine& line, std::string& error) {
+  if (line.overlong) {
+    error = "expected: a line of at most " + std::to_string(VekQoSimMaxLineBytes) + " bytes, not " +
+            std::to_string(line.overlong);
+    return false;
+  }
   const auto& verbs = VekQoSimVerbTable();
   if (!line.words.empty() && verbs.count(line.words[0])) return true;
   std::string known;
@@ -382,7 +394,10 @@ bool VekQoSimHost::Run(const VekQoSimLine& line, std::string& error) {
   if (!Check(line, error)) return false;
   const VekQoSimVerb& verb = VekQoSimVerbTable().at(line.words[0]);
   error.clear();
+  VekQoSimRead::OutOfRange().clear();
   if (!verb.run(*this, line.words, error)) {
+    // The verb's own reason first, then a number beyond its bound, else its usage.
+    if (error.empty()) error = VekQoSimRead::OutOfRange();
     error = "expected: " + (error.empty() ? std::string(verb.usage) : error);
     return false;
   }

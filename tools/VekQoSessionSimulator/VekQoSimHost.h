@@ -98,8 +98,9 @@ public:
   bool Frames(int count, int hertz);
   bool Wait(int milliseconds);
   // Asks for a picture of the viewer's scene right after frame `frame`
-  // (counted from 1 over the whole script), written to `path`.
-  void RequestSnapshot(int frame, const std::string& path) { _snapshots[frame] = path; }
+  // (counted from 1 over the whole script), written to `path`; every path
+  // asked for a frame is written.
+  void RequestSnapshot(int frame, const std::string& path) { _snapshots[frame].push_back(path); }
   // The frames asked for that never came or could not be drawn (say why on
   // standard error).
   bool SnapshotsMissing() const;
@@ -108,7 +109,7 @@ public:
 
 private:
   void Report();
-  void Snapshot(const std::string& path);
+  void Snapshot(const std::vector<std::string>& paths);
 
   std::ostream& _trace;
   VekApplication* _app = nullptr;
@@ -118,7 +119,7 @@ private:
   std::vector<std::pair<std::type_index, std::unique_ptr<Extension>>> _extensions;
   double _frameRemainder = 0.0;
   int _frame = 0;
-  std::map<int, std::string> _snapshots;
+  std::map<int, std::vector<std::string>> _snapshots;
   std::vector<int> _failedSnapshots;
   bool _shutDown = false;
 };

@@ -193,9 +193,9 @@ VEKQO_SIM_VERB(Layout, "layout",
     return true;
   }
   if (kind == "radial" && words.size() == 7) {
-    for (int i = 0; i < 3; ++i)
-      if (!VekQoSimRead::Double(words[3 + i], d[i])) return false;
-    if (!Alignment(words[6], align)) return false;
+    if (!VekQoSimRead::Double(words[3], d[0]) || !VekQoSimRead::Degrees(words[4], d[1]) ||
+        !VekQoSimRead::Degrees(words[5], d[2]) || !Alignment(words[6], align))
+      return false;
     using R = VekQoRadialManipulatorLayout;
     auto* layout = new Traced<R>("radial");
     layout->SetRadius(d[0], 0);

@@ -9,6 +9,7 @@
 // A control also tells its bit and control events with the name they carry,
 // and its control state after each state hook.
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -63,7 +64,10 @@ protected:
 template <class Base>
 class SimNode : public Base, public SimTraced {
 public:
-  SimNode(const std::string& name, double size) : Base(name.c_str(), 0), _size(size) {}
+  // `moved` collects the names of the manipulators whose pose was set since
+  // the last line, so that only theirs are looked at after it.
+  SimNode(const std::string& name, double size, std::set<std::string>& moved)
+      : Base(name.c_str(), 0), _size(size), _moved(&moved) {}
   void Forget() override { _tracing = false; }
 
   VekQoBox GetMinimumAreaBox() override { return VekQoBox(VekMathPoint(0, 0, 0), _size / 2.0); }
@@ -120,6 +124,11 @@ public:
     Heard("SetPositionDelegation to " + At(t));
     return Base::SetPositionDelegation(t, out);
   }
+  // Every pose change ends here, the father frame's included (it changes with the pose).
+  HRESULT DidSetPositionInternal(const VekMathTransformation& t, unsigned char& update) override {
+    if (_tracing) _moved->insert(Std());
+    return Base::DidSetPositionInternal(t, update);
+  }
 
 private:
   std::string Std() const { return this->Name().ConvertToChar(); }
@@ -136,6 +145,7 @@ private:
     return hr;
   }
   double _size;
+  std::set<std::string>* _moved;
   bool _tracing = true;
 };
 using SimManipulator = SimNode<VekQoManipulator>;
@@ -227,8 +237,8 @@ public:
       return false;
     }
     VekQoManipulator* m = nullptr;
-    if (control) m = new SimControl(name, size);
-    else m = new SimManipulator(name, size);
+    if (control) m = new SimControl(name, size, _moved);
+    else m = new SimManipulator(name, size, _moved);
     _byName[name] = m;
     auto* handler = new VekSYPWRefMethEventHandler<SimAreaListener>(_listener, &SimAreaListener::OnArea);
     m->AddHandler(VekQoManipulator::GeomAreaUpdatedEvent(), handler, 0);
@@ -310,7 +320,13 @@ public:
       VekQoSimTrace(std::string("manip ") + m->Name().ConvertToChar() + ": rubber band " +
                     (now.empty() ? "gone" : now));
     }
-    for (auto& [name, m] : _byName) {
+    // Only those whose pose was set, in the order of their names: the cost
+    // does not grow with the manipulators that stood still.
+    std::set<std::string> moved;
+    moved.swap(_moved);
+    for (const std::string& name : moved) {
+      VekQoManipulator* m = Find(name);
+      if (!m) continue;
       std::string now = Pose(m);
       if (_poses[m] == now) continue;
       _poses[m] = now;
@@ -360,6 +376,7 @@ public:
   SimAreaListener* _listener;
   std::map<std::string, VekQoManipulator*> _byName;
   std::map<VekQoManipulator*, std::string> _poses;
+  std::set<std::string> _moved;
   std::map<VekQoManipulator*, VekSYPEventHandler*> _controlHandlers;
   // Each closest behaviour made here and its last band text.
   std::map<VekQoManipulator*, std::pair<SimClosest*, std::string>> _bands;

@@ -46,7 +46,7 @@ VekRep* MakeCompass(const VekQoSimWords& words, std::string&) {
   if (words.size() != 4) return nullptr;
   for (int i = 0; i < 3; ++i)
     if (!VekQoSimRead::Double(words[i], d[i])) return nullptr;
-  if (!VekQoSimRead::Double(words[3], degrees) || (d[0] == 0.0 && d[1] == 0.0 && d[2] == 0.0)) return nullptr;
+  if (!VekQoSimRead::Degrees(words[3], degrees) || (d[0] == 0.0 && d[1] == 0.0 && d[2] == 0.0)) return nullptr;
   return new VekSUINavigationCompassRep(VekMathPoint(), VekMathVector(d),
                                         static_cast<float>(degrees * VekPI / 180.0));
 }

@@ -68,6 +68,7 @@ bool VekQoSimReps::Make(const std::string& name, const std::string& kind, const 
   }
   VekRep* made = it->second.make ? it->second.make(words, error) : it->second.makeWithHost(_host, words, error);
   if (!made) {
+    if (error.empty()) error = VekQoSimRead::OutOfRange();
     if (error.empty()) error = "rep NAME " + kind + " " + it->second.usage + " [world|right|left]";
     return false;
   }

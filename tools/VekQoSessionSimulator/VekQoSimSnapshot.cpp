@@ -165,8 +165,12 @@ public:
     _focal = 1.0 / std::tan(SnapshotFieldOfView * VekPI / 360.0) * SnapshotHeight / 2.0;
   }
 
-  // Cut at the near plane, then drawn as a fan.
+  // Cut at the near plane, projected, cut at the picture's edges, then drawn
+  // as a fan: every coordinate is on the picture before it becomes a pixel
+  // index, however large the triangle.
   void Draw(const Triangle& t) {
+    for (const V3& p : t.p)
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
     V3 in[4];
     int n = 0;
     for (int k = 0; k < 3; ++k) {
@@ -176,22 +180,51 @@ public:
       if (aIn != bIn) in[n++] = a + (b - a) * ((SnapshotNear - a.z) / (b.z - a.z));
     }
     if (n < 3) return;
+    // Each cut by a side adds at most one corner: 4 + 4.
+    S poly[8];
+    for (int k = 0; k < n; ++k) poly[k] = Screen(in[k]);
+    n = Cut(poly, n, 0, 0.0, false);
+    n = Cut(poly, n, 0, SnapshotWidth, true);
+    n = Cut(poly, n, 1, 0.0, false);
+    n = Cut(poly, n, 1, SnapshotHeight, true);
+    if (n < 3) return;
     // Lit from the eye: a triangle seen face on is brightest.
     const V3 normal = Unit(Cross(t.p[1] - t.p[0], t.p[2] - t.p[0]));
     const V3 toward = Unit(t.p[0] + t.p[1] + t.p[2]);
     const double light = 0.35 + 0.65 * std::fabs(Dot(normal, toward));
-    for (int k = 1; k + 1 < n; ++k) Fill(in[0], in[k], in[k + 1], t.color, light);
+    for (int k = 1; k + 1 < n; ++k) Fill(poly[0], poly[k], poly[k + 1], t.color, light);
   }
 
 private:
-  void Fill(V3 a, V3 b, V3 c, std::uint32_t color, double light) {
-    struct S {
-      double x, y, w;  // pixel position and 1 / depth
-    };
-    auto screen = [&](V3 p) {
-      return S{SnapshotWidth / 2.0 + p.x / p.z * _focal, SnapshotHeight / 2.0 - p.y / p.z * _focal, 1.0 / p.z};
-    };
-    S s0 = screen(a), s1 = screen(b), s2 = screen(c);
+  struct S {
+    double x, y, w;  // pixel position and 1 / depth, which is linear on the picture
+  };
+  S Screen(V3 p) const {
+    return S{SnapshotWidth / 2.0 + p.x / p.z * _focal, SnapshotHeight / 2.0 - p.y / p.z * _focal, 1.0 / p.z};
+  }
+  // Keeps the part of the polygon on one side of x (axis 0) or y (axis 1) = bound.
+  static int Cut(S* poly, int n, int axis, double bound, bool below) {
+    auto value = [axis](const S& s) { return axis == 0 ? s.x : s.y; };
+    auto inside = [&](const S& s) { return below ? value(s) <= bound : value(s) >= bound; };
+    S out[8];
+    int m = 0;
+    for (int k = 0; k < n; ++k) {
+      const S& a = poly[k];
+      const S& b = poly[(k + 1) % n];
+      const bool aIn = inside(a), bIn = inside(b);
+      if (aIn) out[m++] = a;
+      if (aIn != bIn) {
+        const double f = (bound - value(a)) / (value(b) - value(a));
+        S c{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.w + (b.w - a.w) * f};
+        (axis == 0 ? c.x : c.y) = bound;
+        out[m++] = c;
+      }
+    }
+    for (int k = 0; k < m; ++k) poly[k] = out[k];
+    return m;
+  }
+
+  void Fill(S s0, S s1, S s2, std::uint32_t color, double light) {
     // Edge functions: positive inside a triangle turned this way.
     auto edge = [](const S& from, const S& to, double x, double y) {
       return (to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x);

@@ -47,11 +47,29 @@ inline bool Int(const std::string& s, int& out) {
   out = static_cast<int>(v);
   return true;
 }
-inline bool Double(const std::string& s, double& out) {
+// Lengths, coordinates and the other decimal numbers of a line are at most
+// MaxMagnitude in size, angles at most MaxDegrees (a whole turn either way):
+// nothing a session means overflows on its way into a pose or a matrix.
+inline constexpr double MaxMagnitude = 1.0e6;
+inline constexpr double MaxDegrees = 360.0;
+// Why the last number read was refused for its size ("" when none was):
+// what a malformed line says when its verb gives no reason of its own.
+inline std::string& OutOfRange() {
+  static std::string reason;
+  return reason;
+}
+inline bool Bounded(const std::string& s, double& out, double bound, const char* what) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return end && !*end && !s.empty() && std::isfinite(out);
+  if (!end || *end || s.empty() || std::isnan(out)) return false;
+  if (std::fabs(out) <= bound) return true;
+  char limit[32];
+  std::snprintf(limit, sizeof limit, "%.0f", bound);
+  OutOfRange() = std::string(what) + " from -" + limit + " to " + limit + ", not '" + s + "'";
+  return false;
 }
+inline bool Double(const std::string& s, double& out) { return Bounded(s, out, MaxMagnitude, "a number"); }
+inline bool Degrees(const std::string& s, double& out) { return Bounded(s, out, MaxDegrees, "DEGREES"); }
 // "head", "right", "left", "stylus": the rig's tracker ids.
 inline bool Tracker(const std::string& s, unsigned int& id) {
   static const std::map<std::string, unsigned int> ids = {
@@ -96,7 +114,7 @@ inline bool Placement(const VekQoSimWords& words, size_t first, VekMathTransform
     static const std::map<std::string, VekMathVector> axes = {
         {"x", {1.0, 0.0, 0.0}}, {"y", {0.0, 1.0, 0.0}}, {"z", {0.0, 0.0, 1.0}}};
     auto it = axes.find(words[first + 4]);
-    if (words[first + 3] != "turn" || it == axes.end() || !Double(words[first + 5], degrees)) return false;
+    if (words[first + 3] != "turn" || it == axes.end() || !Degrees(words[first + 5], degrees)) return false;
     axis = it->second;
   }
   // About a line through the origin the turn has no translation; the pose's own comes after.

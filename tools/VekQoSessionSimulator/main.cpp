@@ -9,7 +9,8 @@
 // --quiet leaves out the per-frame lines. With --expect the trace is compared
 // with the file instead of being printed; the exit status says whether they match.
 // --snapshot draws the scene as the head sees it right after that frame
-// (counted from 1 over the whole script) into a PNG file.
+// (counted from 1 over the whole script) into a PNG file; each one given is
+// written, two for one frame included.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -17,6 +18,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "VekQoSimHost.h"
 #include "VekQoSimScript.h"
@@ -76,6 +79,16 @@ int main(int argc, char** argv) {
       return Usage();
   }
   if (script.empty()) return Usage();
+  // A snapshot goes to a regular file or a new one: anything else there (a
+  // FIFO, a device, a directory, a link) is refused before the run.
+  for (const auto& [frame, path] : snapshots) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      std::fprintf(stderr, "VekQoSessionSimulator: cannot write the snapshot %s: it is not a regular file\n",
+                   Printable(path).c_str());
+      return 2;
+    }
+  }
 
   std::vector<VekQoSimLine> lines;
   std::string error;

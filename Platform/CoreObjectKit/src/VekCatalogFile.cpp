@@ -1,9 +1,10 @@
 #include "VekCatalogFile.h"
 
-#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "VekBoundedFile.h"
+#include "VekCheck.h"
 #include "VekEnv.h"
 #include "VekPathList.h"
 
@@ -37,11 +38,19 @@ std::string Unescape(const std::string& s) {
   return out;
 }
 
+// A catalog is small: a file beyond these bounds is not one of ours, and is
+// refused as a whole (the failed check says why), as a missing one is.
+const std::size_t kMaxFileBytes = 1 << 20;
+const std::size_t kMaxLineBytes = 64 << 10;
+
 bool FindInFile(const std::string& file, const std::string& key, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  const std::map<std::string, std::string> texts = vekcatalog::ParseText(content.str());
+  std::string content;
+  if (!vekfile::ReadBounded(file, kMaxFileBytes, "catalog file", content)) return false;
+  if (!vekfile::LinesWithin(content, kMaxLineBytes)) {
+    VEK_CHECK_FAILED("catalog line is at most 64 KiB");
+    return false;
+  }
+  const std::map<std::string, std::string> texts = vekcatalog::ParseText(content);
   auto it = texts.find(key);
   if (it == texts.end()) return false;
   text = it->second;

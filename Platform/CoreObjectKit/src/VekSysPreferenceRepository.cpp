@@ -11,10 +11,7 @@
 #include <sstream>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "VekBoundedFile.h"
 #include "VekCheck.h"
 #include "VekEnv.h"
 #include "VekPathList.h"
@@ -79,45 +76,6 @@ bool Unescape(const std::string& s, std::string& out) {
 const std::size_t kMaxFileBytes = 1 << 20;
 const std::size_t kMaxLineBytes = 64 << 10;
 
-// The whole file, or false (with the reason reported) when it is not a
-// regular file of bounded size. A missing file is an empty one. Opened
-// without blocking, so that a FIFO cannot hold the program.
-bool ReadBounded(const std::string& path, std::string& text) {
-  text.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return true;
-    VEK_CHECK_FAILED("preference file can be opened");
-    return false;
-  }
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (!ok) VEK_CHECK_FAILED("preference file is a regular file");
-  if (ok && static_cast<std::size_t>(st.st_size) > kMaxFileBytes) {
-    VEK_CHECK_FAILED("preference file is at most 1 MiB");
-    ok = false;
-  }
-  // Read to one byte past the bound: the file may have grown since fstat.
-  char buf[8192];
-  while (ok) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      VEK_CHECK_FAILED("preference file can be read");
-      ok = false;
-    }
-    if (n <= 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
-    if (text.size() > kMaxFileBytes) {
-      VEK_CHECK_FAILED("preference file is at most 1 MiB");
-      ok = false;
-    }
-  }
-  ::close(fd);
-  if (!ok) text.clear();
-  return ok;
-}
-
 bool ParseInt(const std::string& text, int& value) {
   if (text.empty()) return false;
   errno = 0;
@@ -149,7 +107,7 @@ VekSysPreferenceRepository::VekSysPreferenceRepository(const VekString& name, co
 
 void VekSysPreferenceRepository::Load() {
   std::string text;
-  if (ReadBounded(_path, text)) LoadText(text);
+  if (vekfile::ReadBounded(_path, kMaxFileBytes, "preference file", text)) LoadText(text);
 }
 
 HRESULT VekSysPreferenceRepository::LoadText(const std::string& text) {

@@ -5,6 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
+#include "VekCheck.h"
+
 #include "VekMsgCatalog.h"
 #include "VekRscCatalog.h"
 
@@ -93,5 +97,43 @@ TEST_F(CatalogFixture, ResourceCatalogsFollowTheSameFileRules) {
   }
   EXPECT_EQ(VekRscCatalog::BuildResource("../Icons", "With", value, nullptr, 0, "d"), 0);
   EXPECT_EQ(VekRscCatalog::BuildResource("Texts", "Title", value, nullptr, 0, "d"), 0);  // a message catalog is not one
+  unsetenv("VekRscCatalogPath");
+}
+
+// Catalogs that are not catalog files are refused as a whole, as if missing,
+// and never block or read without end: a FIFO or a device is not taken for a
+// catalog at all (the lookup takes regular files only); a file beyond 1 MiB
+// or with a line beyond 64 KiB is refused with the reason. Both kinds of
+// catalog.
+TEST_F(CatalogFixture, OnlyBoundedRegularFilesAreRead) {
+  const std::string good = "Kept = yes\n";
+  const struct Case {
+    const char* name;
+    const char* reason;
+    int reports;
+  } cases[] = {
+      {"Fifo", "catalog file is a regular file", 0},
+      {"Device", "catalog file is a regular file", 0},
+      {"Huge", "catalog file is at most 1 MiB", 2},
+      {"LongLine", "catalog line is at most 64 KiB", 2},
+  };
+  for (const char* extension : {".vekmsg", ".vekrsc"}) {
+    const std::string base = root + "/first/";
+    ASSERT_EQ(mkfifo((base + "Fifo" + extension).c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", base + "Device" + extension);
+    std::ofstream(base + "Huge" + extension) << good << std::string(2 << 20, '#') << "\n";
+    std::ofstream(base + "LongLine" + extension) << good << "Long = " << std::string(100 << 10, 'x') << "\n";
+  }
+  setenv("VekRscCatalogPath", (root + "/first").c_str(), 1);
+  for (const Case& c : cases) {
+    VekCheckRecorder recorder;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Msg(c.name, "Kept"), "default") << c.name;
+    VekString value;
+    EXPECT_EQ(VekRscCatalog::BuildResource(c.name, "Kept", value, nullptr, 0, "default"), 0) << c.name;
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(value.Std(), "default") << c.name;
+    EXPECT_EQ(recorder.Count(c.reason), c.reports) << c.name;
+  }
   unsetenv("VekRscCatalogPath");
 }

@@ -95,6 +95,13 @@ TEST_F(KvxFixture, MalformedOrUnreadableFilesAnswerNull) {
       "kvx 1\nsphere 0 0 0 -1\nvertices 0\ntriangles 0\n",
       "kvx 1\nsphere 0 0 0\nvertices 0\ntriangles 0\n",
       "kvx 1\nvertices 0\nsphere 0 0 0 1\ntriangles 0\n",       // the sphere comes first
+      // Each number is one whole word: not "0" and "-0", nor "0" and "+1".
+      "kvx 1\nvertices 1\n0-0 4\ntriangles 0\n",
+      "kvx 1\nvertices 3\n0 0 0\n1 0 0\n0 1 0\ntriangles 1\n0+1 2\n",
+      "kvx 1\nvertices 1\n0 0 0x1\ntriangles 0\n",
+      "kvx 1\nvertices 1\n0 0 ++1\ntriangles 0\n",
+      "kvx 1.0\nvertices 0\ntriangles 0\n",
+      "kvx 1\nvertices 0\ntriangles 0x0\n",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
@@ -118,4 +125,28 @@ TEST(KvxResources, EveryModelOfTheProjectReads) {
     ++models;
   }
   EXPECT_EQ(models, 12);
+}
+
+// Coordinates near the float's limit: the normals are computed in double (a
+// difference of two such floats overflows a float), and a model whose own
+// bounding radius is beyond a float is refused rather than scaled to nothing.
+TEST_F(KvxFixture, ExtremeCoordinatesGiveFiniteNormalsOrNoModel) {
+  const std::string triangle =
+      "vertices 3\n-3e38 -3e38 0\n3e38 -3e38 0\n-3e38 +3e38 0\ntriangles 1\n0 1 2\n";
+  Vek3DRep* rep = VekReadKvx(Write("big.kvx", "kvx 1\nsphere 0 0 0 1\n" + triangle).c_str(), 7, 32);
+  ASSERT_NE(rep, nullptr);
+  auto* face = dynamic_cast<Vek3DFaceGP*>(static_cast<VekSurfacicRep*>(rep)->GetPrimitive(1));
+  ASSERT_NE(face, nullptr);
+  for (int v = 0; v < 3; ++v) {
+    EXPECT_EQ(face->GetNormals()[v * 3], 0.0f);
+    EXPECT_EQ(face->GetNormals()[v * 3 + 2], 1.0f);
+  }
+  rep->Release();
+  EXPECT_EQ(VekReadKvx(Write("unbounded.kvx", "kvx 1\n" + triangle).c_str(), 7, 32), nullptr);
+  EXPECT_EQ(VekParseKvx("kvx 1\n" + triangle), nullptr);
+  // The same content read from memory as from the file.
+  rep = VekParseKvx(kTetra);
+  ASSERT_NE(rep, nullptr);
+  EXPECT_FLOAT_EQ(rep->GetBoundingElement().GetRadius(), std::sqrt(3.0f));
+  rep->Release();
 }

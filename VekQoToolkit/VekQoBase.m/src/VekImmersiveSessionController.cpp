@@ -309,7 +309,11 @@ HRESULT VekImmersiveSessionController::StartVR(VekQoDictionary* options) {
     if (!_scenario) _scenario = given;
     if (_scenario && SUCCEEDED(AddScenarioChangedCB())) {
       hr = S_OK;
-      if (given->IsActive()) hr = LinkScenario(given);
+      // A running scenario that cannot be linked yet (no device handle) still
+      // starts the session, which links at the scenario's next start report;
+      // a link that stopped the session (no router, no session object) fails.
+      if (given->IsActive()) LinkScenario(given);
+      if (!_scenario) hr = E_FAIL;
     }
   }
   if (SUCCEEDED(hr)) _active = 1;

@@ -13,9 +13,16 @@ VekQoParamEventArgs::~VekQoParamEventArgs() {
 
 HRESULT VekQoParamEventArgs::SetParam(const VekQoParam& value) {
   // Cloned before the held value goes: `value` may be that very value.
+  // A failed clone lets the old one go too: a handler must never read the
+  // previous value under the new change.
   VekQoParam* clone = nullptr;
-  if (FAILED(value.Clone(clone)) || !clone) return E_FAIL;
+  const HRESULT hr = value.Clone(clone);
   if (_value) _value->Release();
+  _value = nullptr;
+  if (FAILED(hr) || !clone) {
+    if (clone) clone->Release();
+    return E_FAIL;
+  }
   _value = clone;
   return S_OK;
 }

@@ -178,6 +178,26 @@ TEST_F(VekQoParamEventTest, ArgumentsTakeTheirOwnValueAgain) {
   d->Release();
 }
 
+// A clone that cannot be made lets the previous one go: no handler reads the
+// old value under a new change.
+TEST_F(VekQoParamEventTest, AFailedCloneLeavesNoValueHeld) {
+  TestDictionary* d = new TestDictionary();
+  d->SetParam("n", 5);
+  auto* args = new VekQoParamEventArgs(nullptr);
+  ASSERT_EQ(args->SetParam(*d->Param("n")), S_OK);
+  d->SetParam("n", 6);
+  const long before = VekBaseUnknown::LiveObjectCount();
+  VekBaseUnknown::FailNextAllocations(1);
+  EXPECT_EQ(args->SetParam(*d->Param("n")), E_FAIL);
+  VekBaseUnknown::FailNextAllocations(0);
+  EXPECT_EQ(VekQoParamEventArgs::Param(args), nullptr);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before - 1);  // the old clone is gone
+  ASSERT_EQ(args->SetParam(*d->Param("n")), S_OK);
+  EXPECT_EQ(IntOf(VekQoParamEventArgs::Param(args)), 6);
+  args->Release();
+  d->Release();
+}
+
 TEST_F(VekQoParamEventTest, AFailedDispatchIsReported) {
   TestDictionary* d = new TestDictionary();
   d->SetParam("n", 1);

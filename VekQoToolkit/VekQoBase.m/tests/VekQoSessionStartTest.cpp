@@ -178,6 +178,61 @@ TEST_F(SessionStartFixture, GivenScenarioIsLinkedAtOnceWhenRunningElseOnItsStart
   waiting->Release();
 }
 
+// Running, but without a device handle yet: the start succeeds and the
+// session links at the scenario's next start report.
+TEST_F(SessionStartFixture, ARunningScenarioWithoutHandleStartsAndLinksAtItsNextStart) {
+  VekImmersiveSessionController* c = Controller();
+  auto* running = new IVISUIScenarioMultipipe();
+  running->Activate(layout->GetCurrentWindow()->GetViewer());
+  EXPECT_EQ(c->Start(IVISUIScenario_var(running)), S_OK);
+  EXPECT_EQ(c->IsActive(), 1);
+  EXPECT_EQ(c->DeviceHandle(), nullptr);
+  EXPECT_EQ(c->UIController(0), nullptr);
+  running->AddDeviceHandle(last);
+  running->DispatchChange(0);
+  EXPECT_EQ(c->IsActive(), 1);
+  EXPECT_EQ(c->DeviceHandle(), last);
+  EXPECT_EQ(RouterHandlers(last), 1);
+  EXPECT_NE(c->UIController(0), nullptr);
+  c->Stop();
+  running->Release();
+}
+
+// Whichever allocation of a start with a running scenario fails, the session
+// is linked exactly when it says it is active, at the start and after the
+// scenario's next start report: a link that stopped the session fails the
+// start and leaves nothing listening for a later report.
+TEST_F(SessionStartFixture, AStartWithARunningScenarioIsLinkedExactlyWhenActive) {
+  VekImmersiveSessionController* c = Controller();
+  auto* running = new IVISUIScenarioMultipipe();
+  running->AddDeviceHandle(first);
+  running->Activate(layout->GetCurrentWindow()->GetViewer());
+  auto linkedAsActive = [&](const char* when) {
+    const bool active = c->IsActive() == 1;
+    EXPECT_EQ(c->DeviceHandle() != nullptr, active) << when;
+    EXPECT_EQ(RouterHandlers(first) > 0, active) << when;
+  };
+  for (int skip = 0;; ++skip) {
+    SCOPED_TRACE(skip);
+    const long refused = VekBaseUnknown::RefusedAllocationCount();
+    VekBaseUnknown::FailNextAllocations(1, skip);
+    const HRESULT hr = c->Start(IVISUIScenario_var(running));
+    VekBaseUnknown::FailNextAllocations(0);
+    const bool hit = VekBaseUnknown::RefusedAllocationCount() != refused;
+    EXPECT_EQ(SUCCEEDED(hr), c->IsActive() == 1);
+    linkedAsActive("after the start");
+    running->DispatchChange(0);
+    linkedAsActive("after the start report");
+    c->Stop();
+    app->RunIdle();
+    if (!hit) {
+      EXPECT_EQ(hr, S_OK);
+      break;
+    }
+  }
+  running->Release();
+}
+
 TEST_F(SessionStartFixture, ASecondStartReportWhileLinkedDoesNotLinkTwice) {
   VekImmersiveSessionController* c = Controller();
   auto* scenario = new IVISUIScenarioMultipipe();

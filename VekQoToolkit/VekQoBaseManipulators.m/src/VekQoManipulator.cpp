@@ -928,10 +928,10 @@ HRESULT VekQoManipulator::SetPositionDelegation(const VekMathTransformation& t, 
 // ---- Debug position -------------------------------------------------------
 
 HRESULT VekQoManipulator::DisplayDebugPosition() {
+  // Without a reported hand the pose stays as it was (the identity): the
+  // boxes and the line are still shown.
   VekMathTransformation hand;
-  // Without a reported hand the line keeps its last drawing.
-  if (FAILED(VekImmersiveServices::TrackerLocationTransfInWord(VekImmersiveServices::PrimaryHandID(), hand)))
-    return E_FAIL;
+  VekImmersiveServices::TrackerLocationTransfInWord(VekImmersiveServices::PrimaryHandID(), hand);
   if (VekQoGeometricalArea* area = GeometricalArea(1)) area->DisplayDebug(VekQoGeometricalArea::DebugBoth, 0);
   VekIVRepDisplayer* displayer = RepDisplayer();
   if (!displayer) return S_OK;

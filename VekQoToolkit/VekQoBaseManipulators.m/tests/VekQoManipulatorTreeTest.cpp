@@ -5,6 +5,7 @@
 #include "VekQoGeometricalArea.h"
 #include "VekQoManipulatorTestSupport.h"
 #include "VekQoMathServices.h"
+#include "VekRepTreeDump.h"
 #include "VekSUIElasticRep.h"
 
 namespace {
@@ -324,12 +325,34 @@ TEST_F(TreeTest, TheDebugLineRunsFromThePrimaryHandAndIsReused) {
   EXPECT_EQ(visible, 0);
 }
 
-TEST(DebugLine, AnUnreportedHandFailsAndDrawsNothing) {
+// The area's own displayer, which holds its debug boxes.
+struct AreaDisplayer : VekQoGeometricalArea {
+  static constexpr VekIVRepDisplayer* (VekQoGeometricalArea::*Of)() = &AreaDisplayer::RepDisplayer;
+};
+
+// Without a reported hand the pose stays as it was, the identity: both boxes
+// and the line from the world's origin to the manipulator are shown.
+TEST(DebugLine, AnUnreportedHandStillShowsTheBoxesAndTheLine) {
   VekApplication* app = new VekApplication("App");
   ManipLog log;
   auto* m = new LoggingManipulator("M", &log);
-  EXPECT_EQ(m->DisplayDebugPosition(), E_FAIL);  // no session: the hand is not reported
-  EXPECT_EQ(m->RepDisplayer()->Rep("M_DisplayDebugPosition"), nullptr);
+  m->SetPosition(Turn(0, 10, 0, 0), 0);
+  EXPECT_EQ(m->DisplayDebugPosition(), S_OK);  // no session: the hand is not reported
+  VekIVRepDisplayer* boxes = (m->GeometricalArea(0)->*AreaDisplayer::Of)();
+  VekIVRepDisplayer* displayer = m->RepDisplayer();
+  for (auto [d, key] : {std::pair{boxes, "M_GeomArea_Debug_LayoutBox"}, {boxes, "M_GeomArea_Debug_ActivationBox"},
+                        {displayer, "M_DisplayDebugPosition"}}) {
+    ASSERT_NE(d->Rep(key), nullptr) << key;
+    unsigned char visible = 0;
+    d->GetRepVisibility(key, visible);
+    EXPECT_EQ(visible, 1) << key;
+  }
+  // Mode 0: the activation box in blue.
+  const std::string activation = VekDumpRepTree(boxes->Rep("M_GeomArea_Debug_ActivationBox"));
+  EXPECT_NE(activation.find("6464C84B"), std::string::npos) << activation;
+  const Vek3DBoundingSphere& line = displayer->Rep("M_DisplayDebugPosition")->GetBoundingElement();
+  EXPECT_NEAR(line.GetCenter().GetX(), 5.0, 1e-4);
+  EXPECT_NEAR(line.GetCenter().GetY(), 0.0, 1e-4);
   m->Release();
   app->RunIdle();
   app->Release();
