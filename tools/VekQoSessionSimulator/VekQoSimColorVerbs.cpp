@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "VekImmersiveNotificationRouter.h"
 #include "VekQoActivationBehavior.h"
 #include "VekQoColorChangeNotification.h"
 #include "VekQoColorItemManip.h"
@@ -161,7 +162,15 @@ VEKQO_SIM_VERB(Palette, "palette",
   const std::string& name = words[1];
   VekQoColorPaletteManip* palette = all.Find(name);
   VekMathTransformation pose;
-  if (VekQoSimRead::Placement(words, 2, pose)) return all.Make(name, pose, error);
+  if (VekQoSimRead::Placement(words, 2, pose)) {
+    // Its recognizers join the router as they are made: without one they would never hear the hand.
+    VekImmersiveNotificationRouter* router = nullptr;
+    if (FAILED(VekImmersiveNotificationRouter::GetRouterInstance(router, 0))) {
+      error = "palette lines after the session has linked (no router yet)";
+      return false;
+    }
+    return all.Make(name, pose, error);
+  }
   const std::string& what = words[2];
   if (!palette) {
     if (what == "sleep" || what == "activate" || what == "deactivate" || what == "add" || what == "color")
