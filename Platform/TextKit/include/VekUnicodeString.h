@@ -24,7 +24,9 @@ public:
   VekUnicodeString& ToLower();  // ASCII letters
   VekUnicodeString& ToUpper();
 
-  // "%d" and "%g" by default; the "C" locale.
+  // "%d" and "%g" by default; the "C" locale. The whole text, however long
+  // (every digit of "%f" for 1e308); a NaN gives "nan" whatever its sign,
+  // the infinities "inf" and "-inf" (upper case for the upper-case formats).
   VekUnicodeString& BuildFromNum(int value, const char* format = "%d");
   VekUnicodeString& BuildFromNum(unsigned int value, const char* format = "%u");
   VekUnicodeString& BuildFromNum(double value, const char* format = "%g");

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <clocale>
 #include <cstdio>
@@ -53,6 +54,19 @@ struct CLocale {
   }
   ~CLocale() { std::setlocale(LC_NUMERIC, saved.c_str()); }
 };
+
+// The whole text, however long ("%f" of 1e308 has 316 characters): measured
+// first, then written into a buffer of that size. Empty when the format fails.
+template <class T>
+std::string Formatted(const char* format, T value) {
+  CLocale c;
+  const int n = std::snprintf(nullptr, 0, format, value);
+  if (n < 0) return std::string();
+  std::string out(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), format, value);
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
 }  // namespace
 
 int VekUnicodeString::GetLengthInChar() const { return static_cast<int>(Decode(_s).size()); }
@@ -95,26 +109,19 @@ VekUnicodeString& VekUnicodeString::ToUpper() {
 }
 
 VekUnicodeString& VekUnicodeString::BuildFromNum(int value, const char* format) {
-  CLocale c;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format ? format : "%d", value);
-  _s = buf;
+  _s = Formatted(format ? format : "%d", value);
   return *this;
 }
 
 VekUnicodeString& VekUnicodeString::BuildFromNum(unsigned int value, const char* format) {
-  CLocale c;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format ? format : "%u", value);
-  _s = buf;
+  _s = Formatted(format ? format : "%u", value);
   return *this;
 }
 
 VekUnicodeString& VekUnicodeString::BuildFromNum(double value, const char* format) {
-  CLocale c;
-  char buf[128];
-  std::snprintf(buf, sizeof buf, format ? format : "%g", value);
-  _s = buf;
+  // A NaN prints as "nan" whatever its sign bit ("-nan" says nothing more).
+  if (std::isnan(value)) value = std::fabs(value);
+  _s = Formatted(format ? format : "%g", value);
   return *this;
 }
 

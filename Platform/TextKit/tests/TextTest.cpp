@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
+#include <string>
 
 #include <clocale>
 
@@ -76,4 +78,39 @@ TEST(UnicodeString, ComparesConcatenatesAndChangesCase) {
   EXPECT_TRUE(b < a);
   EXPECT_EQ(VekUnicodeString("AbC").ToLower(), "abc");
   EXPECT_EQ(VekUnicodeString(VekString("x")), "x");
+}
+
+TEST(UnicodeString, DoublesFormatWholeWhateverTheirSize) {
+  struct Case {
+    double value;
+    const char* format;
+    std::string text;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {50.0, "%f", "50.000000"},
+      {-0.5, "%f", "-0.500000"},
+      {1e308, "%f", "1" + std::string(308, '0') + ".000000"},
+      {-1e308, "%f", "-1" + std::string(308, '0') + ".000000"},
+      {nan, "%f", "nan"},
+      {-nan, "%f", "nan"},
+      {inf, "%f", "inf"},
+      {-inf, "%f", "-inf"},
+      {nan, "%g", "nan"},
+  };
+  for (const Case& c : cases) {
+    VekUnicodeString s;
+    s.BuildFromNum(c.value, c.format);
+    std::string got = s.ConvertToChar();
+    // 1e308 is not exactly representable: its digits after the first 16 are the double's own.
+    if (c.text.size() > 300) {
+      EXPECT_EQ(got.size(), c.text.size()) << c.value;
+      EXPECT_EQ(got.substr(got.size() - 7), ".000000");
+      EXPECT_EQ(got.substr(0, c.value < 0 ? 3 : 2), c.text.substr(0, c.value < 0 ? 3 : 2));
+    } else {
+      EXPECT_EQ(got, c.text) << c.format;
+    }
+  }
+  VekUnicodeString wide;
+  EXPECT_EQ(wide.BuildFromNum(7, "%200d").GetLengthInChar(), 200);
 }
