@@ -76,8 +76,10 @@ protected:
 private:
   // The common layout of styles 1, 2 and 4.
   HRESULT LayoutStacked(UIStyle style);
-  // Mode 3, this widget as command father, out of its area, added and displayed.
-  void Adopt(VekQoManipulator* child);
+  // Mode 3, this widget as command father, out of its area, added and displayed;
+  // the creation reference goes to the child list. False, the child released,
+  // when the list refuses it.
+  bool Adopt(VekQoManipulator* child);
   void ListenTo(VekQoManipulator* child);
   VekQoBox ContentCube() const;
   double ContentSide() const;

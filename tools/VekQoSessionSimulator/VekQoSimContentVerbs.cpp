@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string Joined(const VekQoSimWords& words, size_t first) {
-  std::string text;
-  for (size_t i = first; i < words.size(); ++i) text += (i > first ? " " : "") + words[i];
-  return text;
-}
-
 std::string Where(const VekMathTransformation& t) {
   const VekMathPoint p = VekQoMathServices::Point(t);
   return VekQoSimText::Triple(p.GetX(), p.GetY(), p.GetZ());
@@ -72,10 +66,10 @@ VEKQO_SIM_VERB(Label, "label", "label NAME X Y Z WORDS...") {
   if (all.Taken(name, error)) return false;
   auto* label = new VekQoLabel(name.c_str(), 0);
   all.Keep(name, label);
-  label->SetTitle(Joined(words, 5).c_str(), 1);
+  label->SetTitle(VekQoSimText::Joined(words, 5).c_str(), 1);
   label->SetPosition(pose, 1);
-  VekQoSimTrace("label " + name + ": '" + Joined(words, 5) + "' at " + Where(label->Position()) + ", area " +
-                AreaOf(label));
+  VekQoSimTrace("label " + name + ": '" + VekQoSimText::Joined(words, 5) + "' at " + Where(label->Position()) +
+                ", area " + AreaOf(label));
   return true;
 }
 
@@ -105,7 +99,7 @@ VEKQO_SIM_VERB(IconLabel, "iconlabel",
     // The compact style has no icon size of its own.
     if (words[2] == "icontop") w->SetGraphicalContentDim(16, 16, 16);
   }
-  const std::string title = Joined(words, 8);
+  const std::string title = VekQoSimText::Joined(words, 8);
   if (!title.empty()) w->SetTitle(title.c_str());
   if (words[2] != "icononly") w->SetBackgroundVisibility(1);
   w->SetPosition(pose, 1);

@@ -40,15 +40,6 @@ std::string At(const VekMathTransformation& t) {
   return VekQoSimText::Triple(p.GetX(), p.GetY(), p.GetZ());
 }
 
-// "10 (normal, focused)".
-std::string ControlStateText(unsigned int state) {
-  static const char* const bits[] = {"disabled", "normal", "selected", "focused", "highlighted"};
-  std::string names;
-  for (unsigned int i = 0; i < 5; ++i)
-    if (state & (1u << i)) names += (names.empty() ? "" : ", ") + std::string(bits[i]);
-  return std::to_string(state) + " (" + (names.empty() ? "no bit" : names) + ")";
-}
-
 // What the verb asks of every manipulator it made, whatever its class.
 class SimTraced {
 public:
@@ -141,7 +132,8 @@ private:
   // The hook's answer; a control first tells the state its base hook left.
   HRESULT Told(HRESULT hr) {
     if constexpr (std::is_base_of_v<VekQoUIControl, Base>)
-      if (_tracing) VekQoSimTrace("control " + Std() + ": state " + ControlStateText(this->GetControlState()));
+      if (_tracing)
+        VekQoSimTrace("control " + Std() + ": state " + VekQoSimText::ControlState(this->GetControlState()));
     return hr;
   }
   double _size;
@@ -359,7 +351,7 @@ public:
     for (auto event : kControlEvents) control->AddHandler(event(), handler, 0);
     _controlHandlers[control] = handler;
     VekQoSimTrace("control " + std::string(control->Name().ConvertToChar()) + ": state " +
-                  ControlStateText(control->GetControlState()) + ", " + VekQoSimStateName(control->State()));
+                  VekQoSimText::ControlState(control->GetControlState()) + ", " + VekQoSimStateName(control->State()));
   }
   static void Unsubscribe(VekQoManipulator* control, VekSYPEventHandler* handler) {
     for (auto event : kControlEvents) control->RemoveHandler(event(), handler);

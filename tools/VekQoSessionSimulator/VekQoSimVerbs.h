@@ -139,4 +139,18 @@ inline std::string Number(double v) {
   std::snprintf(text, sizeof text, "%.3f", std::round(v * 1000.0) / 1000.0 + 0.0);
   return text;
 }
+// A control state with its bits: "10 (normal, focused)".
+inline std::string ControlState(unsigned int state) {
+  static const char* const bits[] = {"disabled", "normal", "selected", "focused", "highlighted"};
+  std::string names;
+  for (unsigned int i = 0; i < 5; ++i)
+    if (state & (1u << i)) names += (names.empty() ? "" : ", ") + std::string(bits[i]);
+  return std::to_string(state) + " (" + (names.empty() ? "no bit" : names) + ")";
+}
+// The words from words[first] on, joined by single spaces.
+inline std::string Joined(const std::vector<std::string>& words, size_t first) {
+  std::string text;
+  for (size_t i = first; i < words.size(); ++i) text += (i > first ? " " : "") + words[i];
+  return text;
+}
 }  // namespace VekQoSimText

@@ -10,11 +10,21 @@
 // between 0 (unchecked) and 3 (checked) and gives the command the argument
 // "VekAfrCheckState" (int, 1 checked, 0 unchecked) after the header's own.
 // Command state 0 means "not running"; other headers keep the state they are set to.
+//
+// A header is a publisher of the event subscriber (VekEventSubscriber.h): its
+// subscribers register for the event names of Activate(), Cancel(),
+// Deactivate(), Delete(), CheckedEvt() and HeaderDeleted(). Activate is
+// announced by StartCommand when a start leaves the command running (a push
+// header whose command was made, a check header that became checked), at once
+// or at the next idle pass (SetActivateAnnouncement); HeaderDeleted by
+// DeleteHeader, just before the frame lets the header go. The other events are
+// announced by whoever drives the header (the host, tests) with Announce.
 #include "VekAfrCommandHeaderArgs.h"
 #include "VekBaseUnknown.h"
 #include "VekCommand.h"
 #include "VekListPtr.h"
 #include "VekString.h"
+#include "VekUnicodeString.h"
 
 class VekSysWeakRef;
 
@@ -62,6 +72,36 @@ class VekCommandHeader : public VekBaseUnknown {
     return _iconName;
   }
   void SetIconName(const VekString& name) { _iconName = name; }
+  // The resource catalog that holds the header's label, tooltip and icons
+  // (a catalog name for VekMsgCatalog and VekRscCatalog); empty until set.
+  const VekString& GetHelpRsc() const { return _helpRsc; }
+  void SetHelpRsc(const VekString& catalog) { _helpRsc = catalog; }
+  // The title shown for the header when its catalog gives none; empty until set.
+  const VekUnicodeString& GetTitle() const { return _title; }
+  void SetTitle(const VekUnicodeString& title) { _title = title; }
+
+  // The names of the events a header announces.
+  static const char* Activate();
+  static const char* Cancel();
+  static const char* Deactivate();
+  static const char* Delete();
+  static const char* CheckedEvt();
+  static const char* HeaderDeleted();
+  // Announces the event to the header's subscribers now; answers how many were called.
+  int Announce(const char* event);
+  // When StartCommand announces Activate: at once (the default) or at the next
+  // idle pass of the main application (at once when there is none). One idle
+  // announcement waits at a time.
+  enum ActivateAnnouncement { AnnounceAtOnce = 0, AnnounceAtNextIdle = 1 };
+  void SetActivateAnnouncement(ActivateAnnouncement when) { _announceWhen = when; }
+  // Calls of StartCommand and of StopCommand for this header, for tests and the host.
+  int GetStartCount() const { return _startCount; }
+  int GetStopCount() const { return _stopCount; }
+  // Takes the declared header `id` out of the frame: HeaderDeleted is
+  // announced while it is still listed, then the frame's reference is
+  // released, so the header dies unless someone else holds it. E_FAIL when no
+  // header of that id is declared.
+  static HRESULT DeleteHeader(const VekString& id);
 
   int GetBehavior() const { return _behavior; }
   void SetBehavior(int behavior) { _behavior = behavior; }
@@ -88,8 +128,16 @@ protected:
 
 private:
   VekCommand* RunCommand(int checkState);
+  void AnnounceActivate();
+  static void OnIdleAnnouncement(VekCommand* command, int value, void* data);
 
-  VekString _id, _loadName, _className, _resourceName, _frameworkName, _iconName;
+  VekString _id, _loadName, _className, _resourceName, _frameworkName, _iconName, _helpRsc;
+  VekUnicodeString _title;
+  ActivateAnnouncement _announceWhen = AnnounceAtOnce;
+  int _startCount = 0, _stopCount = 0;
+  // Subscribed to the idle pass while an Activate announcement waits; made on first need.
+  VekCommand* _idleAnnouncer = nullptr;
+  bool _announcementWaits = false;
   void* _argument = nullptr;
   int _frameState = 0;
   int _behavior = 0;

@@ -5,7 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "VekApplication.h"
 #include "VekCurrentArguments.h"
+#include "VekEventSubscriber.h"
 #include "VekFillDictionary.h"
 #include "VekIAfrCommandHeaderFactory.h"
 #include "VekSysWeakRef.h"
@@ -42,6 +44,8 @@ VekCommandHeader::VekCommandHeader(const VekString& id, const VekString& loadNam
 }
 
 VekCommandHeader::~VekCommandHeader() {
+  VekEventSubscriber::ForgetPublisher(this);
+  if (_idleAnnouncer) _idleAnnouncer->Release();  // a dying command leaves the idle pass
   Alive().erase(this);
   std::erase(Declared(), this);
   if (_arguments) _arguments->Release();
@@ -114,18 +118,68 @@ VekCommand* VekCommandHeader::RunCommand(int checkState) {
 
 VekCommand* VekCommandHeader::StartCommand() {
   AddRef();  // the command may drop the last outside reference to its header
+  ++_startCount;
   VekCommand* command = nullptr;
+  bool running = false;
   if (_behavior == 1) {
     int previous = _cmdState;
     int checked = previous == 0 ? 1 : 0;
     _cmdState = checked ? 3 : 0;
     command = RunCommand(checked);
     if (!command) _cmdState = previous;
+    running = command && checked;
   } else {
     command = RunCommand(-1);
+    running = command != nullptr;
   }
+  if (running) AnnounceActivate();
   Release();
   return command;
+}
+
+const char* VekCommandHeader::Activate() { return "Activate"; }
+const char* VekCommandHeader::Cancel() { return "Cancel"; }
+const char* VekCommandHeader::Deactivate() { return "Deactivate"; }
+const char* VekCommandHeader::Delete() { return "Delete"; }
+const char* VekCommandHeader::CheckedEvt() { return "CheckedEvt"; }
+const char* VekCommandHeader::HeaderDeleted() { return "HeaderDeleted"; }
+
+int VekCommandHeader::Announce(const char* event) {
+  return VekEventSubscriber::DispatchCallbacks(this, event, nullptr);
+}
+
+void VekCommandHeader::AnnounceActivate() {
+  VekApplication* app = VekApplication::MainApplication();
+  if (_announceWhen != AnnounceAtNextIdle || !app) {
+    Announce(Activate());
+    return;
+  }
+  if (_announcementWaits) return;
+  if (!_idleAnnouncer) _idleAnnouncer = new (std::nothrow) VekCommand(nullptr, "VekCommandHeaderAnnouncer");
+  // Without the announcer the event is not lost: it goes out now.
+  if (!_idleAnnouncer || app->Subscribe(2, _idleAnnouncer, &OnIdleAnnouncement, this) != 0) {
+    Announce(Activate());
+    return;
+  }
+  _announcementWaits = true;
+}
+
+void VekCommandHeader::OnIdleAnnouncement(VekCommand* command, int, void* data) {
+  if (VekApplication* app = VekApplication::MainApplication()) app->RemoveSubscribe(2, command);
+  auto* header = static_cast<VekCommandHeader*>(data);
+  header->_announcementWaits = false;
+  header->Announce(Activate());
+}
+
+HRESULT VekCommandHeader::DeleteHeader(const VekString& id) {
+  VekCommandHeader* header = GetHeaderFromList(id);
+  if (!header) return E_FAIL;
+  header->Announce(HeaderDeleted());
+  // A subscriber may have deleted it in the meantime.
+  if (std::find(Declared().begin(), Declared().end(), header) == Declared().end()) return S_OK;
+  std::erase(Declared(), header);
+  header->Release();
+  return S_OK;
 }
 
 VekCommand* VekCommandHeader::ExecuteCommand() {
@@ -136,7 +190,9 @@ VekCommand* VekCommandHeader::ExecuteCommand() {
 }
 
 void VekCommandHeader::StopCommand(VekCommandHeader* header) {
-  if (header) header->StopCommandImpl();
+  if (!header) return;
+  ++header->_stopCount;
+  header->StopCommandImpl();
 }
 
 void VekCommandHeader::StopCommandImpl() {

@@ -248,3 +248,99 @@ TEST_F(HeaderFixture, PointerLookupAnswersOnlyHeadersAlive) {
   undeclared->Release();
   EXPECT_EQ(VekCommandHeader::GetHeaderFromPointer(gone), nullptr);
 }
+
+namespace {
+// Logs the header events it hears, with whether the header was listed then.
+class HeaderListener : public VekCommand {
+public:
+  std::vector<std::string> heard;
+  void Listen(VekCommandHeader* h) {
+    for (const char* e : {VekCommandHeader::Activate(), VekCommandHeader::Cancel(), VekCommandHeader::Deactivate(),
+                          VekCommandHeader::Delete(), VekCommandHeader::CheckedEvt(),
+                          VekCommandHeader::HeaderDeleted()})
+      EXPECT_GT(AddCallback(h, e, static_cast<VekSubscriberMethod>(&HeaderListener::OnEvent), nullptr), 0);
+  }
+  void OnEvent(const char* event, void* publisher, VekNotification*, void*, int) {
+    auto* h = static_cast<VekCommandHeader*>(static_cast<VekBaseUnknown*>(publisher));
+    const bool listed = VekCommandHeader::GetHeaderFromList(h->GetID()) == h;
+    heard.push_back(std::string(event) + (listed ? "" : " (unlisted)"));
+  }
+};
+}  // namespace
+
+TEST_F(HeaderFixture, StartAnnouncesActivateWhenItLeavesTheCommandRunning) {
+  VekCommandHeader* push = CreateCmdHdrArgs("Push", "Lib", "TestHdrCmd", nullptr, "", "", 0);
+  VekCommandHeader* chk = CreateCmdHdrArgs("Chk", "Lib", "TestHdrCmd", nullptr, "", "", 0);
+  VekCommandHeader* none = CreateCmdHdrArgs("None", "Lib", "NoSuchCmd", nullptr, "", "", 0);
+  chk->SetBehavior(1);
+  HeaderListener listener;
+  for (VekCommandHeader* h : {push, chk, none}) listener.Listen(h);
+
+  struct Step {
+    VekCommandHeader* header;
+    bool activate;
+  };
+  // A check header that becomes unchecked, and a start that makes no command, announce nothing.
+  const Step steps[] = {{push, true}, {chk, true}, {chk, false}, {none, false}, {push, true}};
+  for (const Step& s : steps) {
+    listener.heard.clear();
+    if (VekCommand* c = s.header->StartCommand()) c->RequestDelayedDestruction();
+    EXPECT_EQ(listener.heard, s.activate ? std::vector<std::string>{"Activate"} : std::vector<std::string>{})
+        << s.header->GetID().CastToCharPtr();
+  }
+  VekCommandHeader::StopCommand(push);
+  EXPECT_EQ(push->GetStartCount(), 2);
+  EXPECT_EQ(push->GetStopCount(), 1);
+  EXPECT_EQ(chk->GetStartCount(), 2);
+  EXPECT_EQ(none->GetStartCount(), 1);
+
+  // The other events go out when the header's driver announces them.
+  listener.heard.clear();
+  EXPECT_EQ(push->Announce(VekCommandHeader::Cancel()), 1);
+  EXPECT_EQ(push->Announce(VekCommandHeader::CheckedEvt()), 1);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"Cancel", "CheckedEvt"}));
+}
+
+TEST_F(HeaderFixture, ActivateCanWaitForTheNextIdlePass) {
+  VekCommandHeader* h = CreateCmdHdrArgs("Later", "Lib", "TestHdrCmd", nullptr, "", "", 0);
+  h->SetActivateAnnouncement(VekCommandHeader::AnnounceAtNextIdle);
+  HeaderListener listener;
+  listener.Listen(h);
+  h->StartCommand()->RequestDelayedDestruction();
+  h->StartCommand()->RequestDelayedDestruction();  // one announcement waits at a time
+  EXPECT_TRUE(listener.heard.empty());
+  app->RunIdle();
+  EXPECT_EQ(listener.heard, std::vector<std::string>{"Activate"});
+  app->RunIdle();
+  EXPECT_EQ(listener.heard.size(), 1u);
+
+  // A header that dies with an announcement waiting announces nothing.
+  auto* undeclared = new VekCommandHeader("", "Lib", "TestHdrCmd", nullptr, 0);
+  undeclared->SetActivateAnnouncement(VekCommandHeader::AnnounceAtNextIdle);
+  undeclared->StartCommand()->RequestDelayedDestruction();
+  EXPECT_EQ(app->SubscriptionCount(2), 1);
+  undeclared->Release();
+  EXPECT_EQ(app->SubscriptionCount(2), 0);
+  app->RunIdle();
+}
+
+TEST_F(HeaderFixture, DeletedHeaderAnnouncesItWhileListedAndIsFreed) {
+  VekCommandHeader* h = CreateCmdHdrArgs("Gone", "Lib", "TestHdrCmd", nullptr, "Res", "", 0);
+  h->SetHelpRsc("GoneCatalog");
+  h->SetTitle("Gone away");
+  EXPECT_EQ(h->GetHelpRsc(), "GoneCatalog");
+  EXPECT_EQ(h->GetTitle(), VekUnicodeString("Gone away"));
+  HeaderListener listener;
+  listener.Listen(h);
+  EXPECT_EQ(listener.GetCallbackCount(), 6);
+  const long live = VekBaseUnknown::LiveObjectCount();
+  EXPECT_EQ(VekCommandHeader::DeleteHeader("Gone"), S_OK);
+  EXPECT_EQ(listener.heard, std::vector<std::string>{"HeaderDeleted"});
+  EXPECT_EQ(VekCommandHeader::GetHeaderFromList("Gone"), nullptr);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live - 1);
+  EXPECT_EQ(listener.GetCallbackCount(), 0);  // they went with the header
+  EXPECT_EQ(VekCommandHeader::DeleteHeader("Gone"), E_FAIL);
+  EXPECT_EQ(VekCommandHeader::DeleteHeader(""), E_FAIL);
+  // The id is free again.
+  EXPECT_NE(CreateCmdHdrArgs("Gone", "Lib", "TestHdrCmd", nullptr, "", "", 0), nullptr);
+}

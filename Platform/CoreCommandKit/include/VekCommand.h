@@ -3,9 +3,11 @@
 // are held either way). A notification sent to a command is analysed there:
 // the callbacks registered for its sender and notification run in
 // registration order; when none matches, it goes on to the father.
-// A command that dies orphans its children and leaves its father.
+// A command that dies orphans its children and leaves its father. Every
+// command is an event subscriber (AddCallback on publishers such as headers).
 #include <vector>
 #include "VekBaseUnknown.h"
+#include "VekEventSubscriber.h"
 #include "VekListPtr.h"
 #include "VekNotification.h"
 #include "VekString.h"
@@ -20,7 +22,7 @@ typedef int VekCommandMode;
 
 enum VekNotifPropagation { VekNotifDontTransmitToFather = 0, VekNotifTransmitToFather = 1 };
 
-class VekCommand : public VekBaseUnknown {
+class VekCommand : public VekEventSubscriber {
   VekDeclareClass;
   explicit VekCommand(VekCommand* father = nullptr, const VekString& name = VekString());
   VekCommand(VekCommand* father, const char* name) : VekCommand(father, VekString(name)) {}

@@ -6,7 +6,7 @@
 #include "VekApplication.h"
 
 VekImplementClass(VekNotification, VekBaseUnknown)
-VekImplementClass(VekCommand, VekBaseUnknown)
+VekImplementClass(VekCommand, VekEventSubscriber)
 
 namespace {
 long g_nextCallbackId = 1;

@@ -59,12 +59,14 @@ void VekQoIconWithLabel::ListenTo(VekQoManipulator* child) {
   handler->Release();  // the child's handler support holds it
 }
 
-void VekQoIconWithLabel::Adopt(VekQoManipulator* child) {
+bool VekQoIconWithLabel::Adopt(VekQoManipulator* child) {
   child->SetFather(this);
   child->SetShouldBeIncludedInFatherGeomArea(0);
-  Add(child, 0);
-  child->Release();  // the child list keeps it
+  const bool added = SUCCEEDED(Add(child, 0));
+  child->Release();  // the child list keeps it; a refused child goes now
+  if (!added) return false;
   child->Display(0);
+  return true;
 }
 
 VekQoLabel* VekQoIconWithLabel::TitleManip(unsigned char update, unsigned char create) {
@@ -74,7 +76,7 @@ VekQoLabel* VekQoIconWithLabel::TitleManip(unsigned char update, unsigned char c
     label = new (std::nothrow) VekQoLabel(kTitleKey, 3);
     if (!label) return nullptr;
     ListenTo(label);
-    Adopt(label);
+    if (!Adopt(label)) return nullptr;
   }
   if (label && (made || update)) {
     label->SetTitle(_title, 0);
@@ -122,7 +124,7 @@ VekQoRepManipulator* VekQoIconWithLabel::GraphicalContentManip(unsigned char upd
     if (FAILED(content->AddRep(kContentKey, rep, 0))) rep->Release();
     if (VekQoGeometricalArea* area = content->GeometricalArea(1)) area->SetLayoutingBoundingBox(ContentCube());
     ListenTo(content);
-    Adopt(content);
+    if (!Adopt(content)) return nullptr;
   }
   if (content && (made || update)) {
     content->SetViewMode(_viewMode);
@@ -151,7 +153,7 @@ VekQoRepManipulator* VekQoIconWithLabel::BackgroundManip(unsigned char update, u
       return nullptr;
     }
     if (FAILED(background->AddRep(kBackgroundKey, rep, 0))) rep->Release();
-    Adopt(background);
+    if (!Adopt(background)) return nullptr;
   }
   if (background && (made || update == 1))
     if (auto* box = RepOf<VekSUIBoxRep>(background, kBackgroundKey, "VekSUIBoxRep"))
