@@ -1,0 +1,93 @@
+// The navigation verbs: moves, animations, glides and reframes of the user's
+// interaction context, made through a host command's interactive context
+// controller. From the first such line on, the trace gives the context's
+// placement after every line that changed it.
+#include "IVISUIInteractionContext.h"
+#include "Vek3DBagRep.h"
+#include "VekIVBaseCmd.h"
+#include "VekIVInteractiveContextController.h"
+#include "VekQoSimReps.h"
+#include "VekQoSimVerbs.h"
+#include "VekXrSimRig.h"
+
+namespace {
+
+// The host's immersive command: its controller is the one every command makes on first use.
+class VekQoSimNavigationCmd : public VekIVBaseCmd {
+public:
+  VekQoSimNavigationCmd() : VekIVBaseCmd(VekString("VekQoSimNavigationCmd"), 0, 0) {}
+  using VekIVBaseCmd::InteractiveContextController;
+};
+
+class VekQoSimNavigation : public VekQoSimHost::Extension {
+public:
+  explicit VekQoSimNavigation(VekQoSimHost& host) : _rig(*host.Rig()), _last(Placement()) {}
+  ~VekQoSimNavigation() override { _cmd->Release(); }
+
+  VekIVInteractiveContextController* Controller() { return _cmd->InteractiveContextController(); }
+
+  void AfterLine() override {
+    const std::string now = Placement();
+    if (now != _last) VekQoSimTrace("context: at " + now);
+    _last = now;
+  }
+
+private:
+  std::string Placement() const {
+    VekMathTransformation t;
+    _rig.Context()->GetTransformation(t);
+    const VekMathVector o = t.GetVector(), u = t * VekMathVector(1.0, 0.0, 0.0);
+    return VekQoSimText::Triple(o.GetX(), o.GetY(), o.GetZ()) + ", first axis " +
+           VekQoSimText::Triple(u.GetX(), u.GetY(), u.GetZ());
+  }
+
+  VekXrSimRig& _rig;
+  VekQoSimNavigationCmd* _cmd = new VekQoSimNavigationCmd();
+  std::string _last;
+};
+
+}  // namespace
+
+VEKQO_SIM_VERB(Navigate, "navigate",
+               "navigate move X Y Z [turn x|y|z DEGREES] | navigate animate SECONDS X Y Z [turn x|y|z DEGREES] | "
+               "navigate glide VX VY VZ | navigate reframe [REP]") {
+  if (words.size() < 2) return false;
+  const std::string& form = words[1];
+  VekMathTransformation t;
+  HRESULT hr = E_FAIL;
+  if (form == "move") {
+    if (!VekQoSimRead::Placement(words, 2, t)) return false;
+    hr = host.Get<VekQoSimNavigation>().Controller()->MoveInteractiveContextLocation(t);
+  } else if (form == "animate") {
+    double seconds = 0.0;
+    if (words.size() < 3 || !VekQoSimRead::Double(words[2], seconds) || !VekQoSimRead::Placement(words, 3, t))
+      return false;
+    float duration = static_cast<float>(seconds);
+    hr = host.Get<VekQoSimNavigation>().Controller()->AnimateInteractiveContext(duration, t);
+  } else if (form == "glide") {
+    double v[3];
+    if (words.size() != 5) return false;
+    for (int i = 0; i < 3; ++i)
+      if (!VekQoSimRead::Double(words[2 + i], v[i])) return false;
+    // From where the user stands now.
+    host.Rig()->Context()->GetTransformation(t);
+    VekMathVector velocity(v);
+    hr = host.Get<VekQoSimNavigation>().Controller()->AnimateInteractiveWithInertia(t, velocity);
+  } else if (form == "reframe") {
+    if (words.size() > 3) return false;
+    Vek3DBagRep* object = nullptr;
+    if (words.size() == 3) {
+      VekRep* rep = host.Get<VekQoSimReps>().Find(words[2]);
+      if (!rep || !rep->IsAKindOf(Vek3DBagRep::ClassName())) {
+        error = "the name of a bag rep, not '" + words[2] + "'";
+        return false;
+      }
+      object = static_cast<Vek3DBagRep*>(rep);
+    }
+    hr = host.Get<VekQoSimNavigation>().Controller()->ReframeOn(object);
+  } else {
+    return false;
+  }
+  if (FAILED(hr)) VekQoSimTrace("context: " + form + " failed");
+  return true;
+}
