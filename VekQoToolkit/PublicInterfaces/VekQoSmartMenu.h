@@ -41,8 +41,9 @@ class VekQoSmartMenu : public VekQoManipulator {
   // S_FALSE for the current strategy; else the new layout's result.
   HRESULT SetPositioningStrategy(const VekQoSmartMenuPositioningStrategy& strategy);
 
-  // "ItemActivatedEvent", made once with manipulator event arguments; null
-  // (and the check "pEventFactory") without the manipulators' event factory.
+  // "ItemActivatedEvent" with manipulator event arguments, made by the first
+  // call that finds the manipulators' event factory; null (and the check
+  // "pEventFactory") without it.
   static VekSYPEvent* ItemActivatedEvent();
 
 protected:
