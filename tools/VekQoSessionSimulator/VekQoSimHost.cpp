@@ -1,4 +1,5 @@
 #include "VekQoSimHost.h"
+#include "VekQoSimDelegate.h"
 #include "VekQoSimVerbs.h"
 
 #include <cerrno>
@@ -21,10 +22,10 @@
 #include "VekBoxedValue.h"
 #include "VekCommandHeader.h"
 #include "VekFillDictionary.h"
+#include "VekFrmEditor.h"
 #include "VekFrmLayout.h"
 #include "VekFrmWindow.h"
 #include "VekGraphicWindow.h"
-#include "VekIQoUIControllerDelegate.h"
 #include "VekIVGestureRecognizer.h"
 #include "VekIVUIController.h"
 #include "VekImmersiveNotificationRouter.h"
@@ -76,17 +77,6 @@ std::string VekQoSimTrackerName(unsigned int id) {
 }
 
 namespace {
-
-// The application's UI-controller delegate, created by class name by the launchers.
-class VekQoSimDelegate : public VekIQoUIControllerDelegate {
-public:
-  VekQoSimDelegate() { VekQoSimTrace("delegate: VekQoSimDelegate created"); }
-  HRESULT ShouldSupportStylus(unsigned char& out) const override {
-    out = 0;
-    return S_OK;
-  }
-};
-VekBaseUnknown* CreateSimDelegate() { return new (std::nothrow) VekQoSimDelegate(); }
 
 // Reports every device event the router hands to its recognizers.
 class VekQoSimProbeRecognizer : public VekIVGestureRecognizer {
@@ -202,13 +192,18 @@ VekQoSimHost::VekQoSimHost(std::ostream& trace) : _trace(trace) {
   g_trace = &_trace;
   std::string graphic = std::string(VEK_SOURCE_DIR) + "/resources";
   setenv("VekGraphicPath", graphic.c_str(), 0);
-  VekFillDictionary::RegisterFunctionCreation("VekQoSimDelegate", &CreateSimDelegate);
+  // The application's UI-controller delegate, created by class name by the launchers.
+  VekFillDictionary::RegisterFunctionCreation("VekQoSimDelegate", &VekQoSimCreateDelegate);
 
   _app = new VekApplication("VekQoSessionSimulator");
   // A 3-D viewer, so that screen-facing reps (beams) have a viewpoint to face:
   // it looks down -Z from (0, 0, 1000), Y up, in the parallel projection.
   auto* viewer = new Vek3DViewer();
   _layout = VekFrmLayout::CreateCurrentWithViewer(viewer);
+  // The document's editor, without a default command.
+  auto* editor = new VekFrmEditor();
+  VekFrmEditor::SetCurrentEditor(editor);
+  editor->Release();
   auto* support = new VekGraphicWindow();
   auto* window = new VekGraphicWindow();
   auto* viewpoint = new Vek3DViewpoint();
@@ -263,6 +258,7 @@ void VekQoSimHost::Shutdown() {
   _app->RunIdle();
   delete _rig;
   VekFrmLayout::SetCurrentLayout(nullptr);
+  VekFrmEditor::SetCurrentEditor(nullptr);
   _layout->Release();
   _app->RunIdle();
   _app->Release();

@@ -147,6 +147,17 @@ inline std::string ControlState(unsigned int state) {
     if (state & (1u << i)) names += (names.empty() ? "" : ", ") + std::string(bits[i]);
   return std::to_string(state) + " (" + (names.empty() ? "no bit" : names) + ")";
 }
+// A pose's origin, as Triple.
+inline std::string Origin(const VekMathTransformation& t) {
+  double c[3];
+  t.GetVector().GetCoord(c);
+  return Triple(c[0], c[1], c[2]);
+}
+// A manipulator state by its number: 1 activated, 2 preactivated, 3 deactivated, 4 sleeping.
+inline const char* ManipulatorState(int state) {
+  static const char* const names[] = {"activated", "preactivated", "deactivated", "sleeping"};
+  return state >= 1 && state <= 4 ? names[state - 1] : "?";
+}
 // The words from words[first] on, joined by single spaces.
 inline std::string Joined(const std::vector<std::string>& words, size_t first) {
   std::string text;

@@ -121,6 +121,12 @@ class VekCommandHeader : public VekBaseUnknown {
   // The last command the header made, while it is alive; else null.
   VekCommand* GetCommand() const;
 
+  // Availability in the frame: a header starts available; the frame greys out
+  // one that became unavailable (its command can still be started by a caller).
+  void BecomeAvailable() { _available = 1; }
+  void BecomeUnavailable() { _available = 0; }
+  unsigned char IsAvailable() const { return _available; }
+
 protected:
   // Requests the delayed destruction of the header's command when it is alive,
   // then sets the command state to 0.
@@ -144,6 +150,7 @@ private:
   int _cmdState = 0;
   VekAfrCommandHeaderArgs* _arguments = nullptr;
   VekSysWeakRef* _command = nullptr;
+  unsigned char _available = 1;
 };
 
 // Declares a header as the constructor does, with its resource and framework

@@ -201,6 +201,17 @@ TEST_F(HeaderFixture, StopCommandEndsTheLiveCommandAndClearsTheState) {
   EXPECT_EQ(h->GetCommand(), nullptr);
 }
 
+TEST_F(HeaderFixture, AvailabilityIsAFlagThatStartingDoesNotRead) {
+  VekCommandHeader* h = CreateCmdHdrArgs("Hdr", "Lib", "TestHdrCmd", nullptr, "", "", 1);
+  EXPECT_EQ(h->IsAvailable(), 1);  // a header starts available
+  h->BecomeUnavailable();
+  EXPECT_EQ(h->IsAvailable(), 0);
+  EXPECT_NE(h->StartCommand(), nullptr);  // greyed out in the frame, still startable by a caller
+  h->BecomeAvailable();
+  h->BecomeAvailable();
+  EXPECT_EQ(h->IsAvailable(), 1);
+}
+
 TEST(HeaderArguments, IteratorWalksInOrderAndHoldsTheArguments) {
   auto* args = new VekAfrCommandHeaderArgs();
   EXPECT_EQ(args->AddArg("", nullptr), E_FAIL);

@@ -16,3 +16,16 @@ TEST(VekFrmEditor, CurrentEditorIsHeldUntilCleared) {
   EXPECT_EQ(VekFrmEditor::GetCurrentEditor(), nullptr);
   EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
 }
+
+TEST(VekFrmEditor, DefaultCommandIsSetReplacedAndUnset) {
+  auto* editor = new VekFrmEditor();
+  EXPECT_TRUE(editor->GetDefaultCommand().IsNull());  // none at first
+  editor->SetDefaultCommand("FirstHdr");
+  editor->SetDefaultCommand("SecondHdr");
+  EXPECT_EQ(editor->GetDefaultCommand(), VekString("SecondHdr"));
+  editor->UnsetDefaultCommand();
+  EXPECT_TRUE(editor->GetDefaultCommand().IsNull());
+  editor->UnsetDefaultCommand();  // nothing to unset: still none
+  EXPECT_TRUE(editor->GetDefaultCommand().IsNull());
+  editor->Release();
+}

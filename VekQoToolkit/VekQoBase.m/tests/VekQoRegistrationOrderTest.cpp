@@ -8,7 +8,8 @@
 // Loading the library registers its classes in a fixed order: the immersive
 // base command, the session front with the state-command base, the header
 // factory, the render loop, the manipulators' delegate interfaces and their
-// ties, the pointers, then the launchers.
+// ties, the UI-controller delegate's interface, the pointers, the skill sets'
+// interfaces and the basic skill sets, then the launchers.
 TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
   typedef VekRegistrationRecord R;
   struct Row {
@@ -32,8 +33,15 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
       {R::Adhesion, "VekQoManipulator", "VekIQoActivationBehaviorDelegate"},
       {R::Adhesion, "VekQoManipulator", "VekIQoChildsSelectionBehaviorDelegate"},
       {R::Adhesion, "VekQoManipulator", "VekIQoPositionBehaviorDelegate"},
+      {R::InterfaceIdentifier, "VekIQoUIControllerDelegate", ""},
       {R::CreationByName, "VekIVLightSaberController", ""},
       {R::CreationByName, "VekIVRayController", ""},
+      {R::InterfaceIdentifier, "VekIQoSkillSet", ""},
+      {R::InterfaceIdentifier, "VekIQoSkillSetDataSource", ""},
+      {R::Adhesion, "VekQoEmptySkillSet", "VekIQoSkillSet"},
+      {R::ComponentCreation, "VekQoEmptySkillSet", ""},
+      {R::Adhesion, "VekQoNavigationSkillSet", "VekIQoSkillSet"},
+      {R::ComponentCreation, "VekQoNavigationSkillSet", ""},
       {R::CreationByName, "VekQoARHeadsetCmd", ""},
       {R::CreationByName, "VekQoARHeadsetSetupPanel", ""},
       {R::CreationByName, "VekQoARHeadsetSetupWidgetSYPMetaClassBuilder", ""},

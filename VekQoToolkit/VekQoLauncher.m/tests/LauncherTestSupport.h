@@ -12,7 +12,7 @@
 #include "VekApplication.h"
 #include "VekBoxedValue.h"
 #include "VekCommandHeader.h"
-#include "VekIQoUIControllerDelegate.h"
+#include "VekQoUIControllerDelegate.h"
 #include "VekQoARHeadsetSetupPanel.h"
 #include "IVIDeviceHandle.h"
 #include "IVISUIManager.h"
@@ -25,7 +25,7 @@
 #include "VekViewer.h"
 
 // The application's UI-controller delegate, made by class name.
-class TestUIDelegate : public VekIQoUIControllerDelegate {
+class TestUIDelegate : public VekQoUIControllerDelegate {
   VekDeclareClass;
   TestUIDelegate() { ++made, ++alive; }
   ~TestUIDelegate() override { --alive; }

@@ -7,3 +7,6 @@ const IID IID_VekIQoUIControllerDelegate = {
 
 VekImplementClassFull(VekIQoUIControllerDelegate, 0, VekBaseUnknown, "VekNull", VEKQO_FRAMEWORK,
                       &IID_VekIQoUIControllerDelegate)
+
+static VekFillDictionary s_identifier(IID_VekIQoUIControllerDelegate, CLSID_VekMetaClass,
+                                      VekIQoUIControllerDelegate::MetaObject());

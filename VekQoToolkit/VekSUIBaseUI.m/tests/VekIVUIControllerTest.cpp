@@ -4,9 +4,10 @@
 #include "VekIVInteractiveContextController.h"
 #include "VekIVSkillSetUIController.h"
 #include "VekQoClassMacros.h"
+#include "VekQoUIControllerDelegate.h"
 
-// An application delegate as the launchers make them: derived from the interface.
-class TestDelegate : public VekIQoUIControllerDelegate {
+// An application delegate as the launchers make them: derived from the default one.
+class TestDelegate : public VekQoUIControllerDelegate {
   VekDeclareClass;
   HRESULT ShouldSupportStylus(unsigned char& out) const override {
     out = 1;

@@ -1,0 +1,5 @@
+#include "VekQoSkillSetCmd.h"
+
+#include "VekQoClassMacros.h"
+
+VekQoImplementClass(VekQoSkillSetCmd, 1, VekCommand, "VekNull")
