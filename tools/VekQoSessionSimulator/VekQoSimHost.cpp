@@ -40,6 +40,7 @@
 #include "VekViewer.h"
 #include "VekVizViewer.h"
 #include "VekXrSimRig.h"
+#include "VisStylusDevice.h"
 
 namespace {
 std::ostream* g_trace = nullptr;
@@ -220,6 +221,10 @@ VekQoSimHost::VekQoSimHost(std::ostream& trace) : _trace(trace) {
   viewpoint->Release();
   window->Release();
   support->Release();
+  // Its stylus device picks along -Z of the tracked device, as pointers expect.
+  auto* stylus = new VisStylusDevice();
+  viewer->GetVizViewer()->SetStylusDevice(stylus);
+  stylus->Release();
   viewer->Release();
 
   _rig = new VekXrSimRig();

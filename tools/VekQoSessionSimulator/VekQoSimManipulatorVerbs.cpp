@@ -35,16 +35,6 @@
 
 namespace {
 
-const char* StateName(VekQoManipulatorState s) {
-  switch (s) {
-    case VekQoManipulatorActivated: return "activated";
-    case VekQoManipulatorPreactivated: return "preactivated";
-    case VekQoManipulatorDeactivated: return "deactivated";
-    case VekQoManipulatorSleeping: return "sleeping";
-  }
-  return "?";
-}
-
 std::string At(const VekMathTransformation& t) {
   VekMathPoint p = VekQoMathServices::Point(t);
   return VekQoSimText::Triple(p.GetX(), p.GetY(), p.GetZ());
@@ -137,7 +127,7 @@ private:
     if (_tracing) VekQoSimTrace("manip " + Std() + ": " + what);
   }
   void Tell(const char* what) {
-    if (_tracing) VekQoSimTrace("manip " + Std() + ": " + what + " (was " + StateName(this->State()) + ")");
+    if (_tracing) VekQoSimTrace("manip " + Std() + ": " + what + " (was " + VekQoSimStateName(this->State()) + ")");
   }
   // The hook's answer; a control first tells the state its base hook left.
   HRESULT Told(HRESULT hr) {
@@ -361,7 +351,7 @@ public:
     for (auto event : kControlEvents) control->AddHandler(event(), handler, 0);
     _controlHandlers[control] = handler;
     VekQoSimTrace("control " + std::string(control->Name().ConvertToChar()) + ": state " +
-                  VekQoSimText::ControlState(control->GetControlState()) + ", " + StateName(control->State()));
+                  VekQoSimText::ControlState(control->GetControlState()) + ", " + VekQoSimStateName(control->State()));
   }
   static void Unsubscribe(VekQoManipulator* control, VekSYPEventHandler* handler) {
     for (auto event : kControlEvents) control->RemoveHandler(event(), handler);
@@ -447,6 +437,16 @@ VEKQO_SIM_VERB(Manip, "manip",
   else return false;
   if (FAILED(hr)) VekQoSimTrace("manip " + name + ": the move was refused");
   return true;
+}
+
+const char* VekQoSimStateName(VekQoManipulatorState s) {
+  switch (s) {
+    case VekQoManipulatorActivated: return "activated";
+    case VekQoManipulatorPreactivated: return "preactivated";
+    case VekQoManipulatorDeactivated: return "deactivated";
+    case VekQoManipulatorSleeping: return "sleeping";
+  }
+  return "?";
 }
 
 VekQoManipulator* VekQoSimFindManipulator(VekQoSimHost& host, const std::string& name) {

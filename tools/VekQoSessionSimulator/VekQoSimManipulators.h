@@ -3,8 +3,11 @@
 // equip them (layouts, components, animated moves).
 #include <string>
 
-class VekQoManipulator;
+#include "VekQoManipulator.h"
+
 class VekQoSimHost;
 
+// "activated", "preactivated", "deactivated" or "sleeping".
+const char* VekQoSimStateName(VekQoManipulatorState state);
 // Null when no manipulator of that name was made (or it was removed).
 VekQoManipulator* VekQoSimFindManipulator(VekQoSimHost& host, const std::string& name);

@@ -15,21 +15,12 @@
 #include "VekQoMultiSliderManip.h"
 #include "VekQoMultipleValueChangeNotification.h"
 #include "VekQoSimGestures.h"
+#include "VekQoSimManipulators.h"
 #include "VekQoSimVerbs.h"
 #include "VekQoSliderManip.h"
 #include "VekQoValueChangeNotification.h"
 
 namespace {
-
-const char* StateName(VekQoManipulatorState s) {
-  switch (s) {
-    case VekQoManipulatorActivated: return "activated";
-    case VekQoManipulatorPreactivated: return "preactivated";
-    case VekQoManipulatorDeactivated: return "deactivated";
-    case VekQoManipulatorSleeping: return "sleeping";
-  }
-  return "?";
-}
 
 // "level", or "xyz/XSlider" for a slider of a three-axis slider.
 std::string Label(const VekQoManipulator* m) {
@@ -70,7 +61,8 @@ protected:
 
 private:
   void Tell(const char* what) {
-    if (tracing) VekQoSimTrace("slider " + Label(this) + ": " + what + " (was " + StateName(this->State()) + ")");
+    if (tracing)
+      VekQoSimTrace("slider " + Label(this) + ": " + what + " (was " + VekQoSimStateName(this->State()) + ")");
   }
 };
 using SimSlider = SimTold<VekQoSliderManip>;

@@ -8,7 +8,7 @@
 // Loading the library registers its classes in a fixed order: the immersive
 // base command, the session front with the state-command base, the header
 // factory, the render loop, the manipulators' delegate interfaces and their
-// ties, the navigation commands, then the launchers.
+// ties, the pointers, the navigation commands, then the launchers.
 TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
   typedef VekRegistrationRecord R;
   struct Row {
@@ -32,6 +32,8 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
       {R::Adhesion, "VekQoManipulator", "VekIQoActivationBehaviorDelegate"},
       {R::Adhesion, "VekQoManipulator", "VekIQoChildsSelectionBehaviorDelegate"},
       {R::Adhesion, "VekQoManipulator", "VekIQoPositionBehaviorDelegate"},
+      {R::CreationByName, "VekIVLightSaberController", ""},
+      {R::CreationByName, "VekIVRayController", ""},
       {R::CreationByName, "VekIVFlyCmd", ""},
       {R::CreationByName, "VekIVWalkCmd", ""},
       {R::CreationByName, "VekIVTeleportCmd", ""},
