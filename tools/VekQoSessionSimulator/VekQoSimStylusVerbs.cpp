@@ -1,10 +1,7 @@
-// The stylus verbs: a tracked stylus joins the headset, the default mapping
-// that lets it take over the primary hand is switched on or off, and the
-// viewer's stylus device is given the direction the hands' rays pick along.
+// The stylus verbs: a tracked stylus joins the headset, and the default
+// mapping that lets it take over the primary hand is switched on or off.
 #include "VekQoSimVerbs.h"
-#include "VekVizViewer.h"
 #include "VekXrSimRig.h"
-#include "VisStylusDevice.h"
 
 namespace {
 
@@ -31,33 +28,8 @@ private:
 
 }  // namespace
 
-VEKQO_SIM_VERB(Stylus, "stylus",
-               "stylus connect [lighthouse|holographic] | stylus mapping on|off | stylus picking X Y Z") {
+VEKQO_SIM_VERB(Stylus, "stylus", "stylus connect [lighthouse|holographic] | stylus mapping on|off") {
   host.Get<VekQoSimStylus>();
-  if (words.size() == 5 && words[1] == "picking") {
-    double x = 0.0, y = 0.0, z = 0.0;
-    if (!VekQoSimRead::Double(words[2], x) || !VekQoSimRead::Double(words[3], y) ||
-        !VekQoSimRead::Double(words[4], z))
-      return false;
-    if (x == 0.0 && y == 0.0 && z == 0.0) {
-      error = "a picking direction other than (0, 0, 0)";
-      return false;
-    }
-    VekVizViewer* viewer = VekImmersiveServices::GetCurrentVizViewer();
-    if (!viewer) {
-      error = "stylus picking with a current viewer";
-      return false;
-    }
-    VisStylusDevice* device = viewer->GetStylusDevice();
-    if (!device) {
-      device = new VisStylusDevice();
-      viewer->SetStylusDevice(device);
-      device->Release();  // the viewer holds it
-    }
-    device->SetPickingDirection(VekMathVector(x, y, z));
-    VekQoSimTrace("stylus: the hands' rays pick along " + VekQoSimText::Triple(x, y, z));
-    return true;
-  }
   if (words.size() >= 2 && words[1] == "connect" && words.size() <= 3) {
     const std::string system = words.size() == 3 ? words[2] : "lighthouse";
     if (system != "lighthouse" && system != "holographic") return false;
