@@ -227,10 +227,6 @@ bool Linked(const char* verb, std::string& error) {
   return false;
 }
 
-}  // namespace
-
-namespace {
-
 // Starts or stops a declared header, the script's own or the toolkit's (those
 // of a VR session are declared when it starts).
 bool StartOrStop(VekQoSimHost& host, const std::string& form, const std::string& id, std::string& error) {
