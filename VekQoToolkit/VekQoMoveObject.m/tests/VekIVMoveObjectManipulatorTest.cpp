@@ -60,14 +60,12 @@ public:
                              nullptr);
   }
   void OnNotification(VekCommand* sender, VekNotification* n, VekCommandClientData) {
-    auto* m = static_cast<VekIVMoveObjectManipulator*>(sender);
     if (n->IsAKindOf("IVMoveBeganNotification")) heard += "B";
     else if (n->IsAKindOf("IVMoveChangedNotification")) heard += "C";
     else if (n->IsAKindOf("IVMoveEndedNotification")) heard += "E";
-    else {
-      return;  // the recognizers' own notifications, passed on
-    }
-    const VekMathTransformation t = m->GetTransfo();
+    else return;  // the recognizers' own notifications, passed on
+    // Only the manipulator sends the move notifications.
+    const VekMathTransformation t = static_cast<VekIVMoveObjectManipulator*>(sender)->GetTransfo();
     if (!Identity(t)) heard += "*";  // a step that moves
     last = t;
     sent.push_back(n);
