@@ -5,6 +5,7 @@
 #include "VekCommand.h"
 #include "VekHResult.h"
 #include "VekIQoUIControllerDelegate.h"
+#include "VekMathPoint.h"
 #include "VekString.h"
 #include "VekUnicodeString.h"
 
@@ -33,6 +34,12 @@ class VekIVUIController : public VekCommand {
   // controller (never created for it): E_FAIL, nothing shown, without one.
   HRESULT DisplayTriggerName(unsigned int hand, const VekUnicodeString& text, unsigned char activated);
   HRESULT RemoveTriggerName(unsigned int hand);
+  // A hand's controller ray: shown, hidden, bent to end at a point (locked)
+  // and straight again, through the tracker UI controller: E_FAIL without one.
+  virtual HRESULT DisplayControllerRay(unsigned int hand);
+  virtual HRESULT HideControllerRay(unsigned int hand);
+  virtual HRESULT LockPoint(unsigned int hand, VekMathPoint& point);
+  virtual HRESULT UnlockPoint(unsigned int hand);
 
 protected:
   VekIQoUIControllerDelegate_var _delegate;

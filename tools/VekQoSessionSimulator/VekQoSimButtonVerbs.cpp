@@ -227,9 +227,33 @@ bool Linked(const char* verb, std::string& error) {
   return false;
 }
 
+// Starts or stops a declared header, the script's own or the toolkit's (those
+// of a VR session are declared when it starts).
+bool StartOrStop(VekQoSimHost& host, const std::string& form, const std::string& id, std::string& error) {
+  VekCommandHeader* header = VekCommandHeader::GetHeaderFromList(id.c_str());
+  if (!header) {
+    error = "a declared header id, not '" + id + "'";
+    return false;
+  }
+  VekQoSimWatchNavigation(host);
+  if (form == "start") {
+    VekCommand* command = header->StartCommand();
+    VekQoSimTrace("header " + id + ": started, " +
+                  (command ? std::string("command ") + command->IsA() + (command->IsActivated() ? " active" : "")
+                           : std::string("no command made")) +
+                  ", command state " + std::to_string(header->GetCmdState()));
+  } else {
+    VekCommandHeader::StopCommand(header);
+    VekQoSimTrace("header " + id + ": stopped, command state " + std::to_string(header->GetCmdState()));
+  }
+  return true;
+}
+
 }  // namespace
 
-VEKQO_SIM_VERB(Header, "header", "header ID push|check ICON|- TITLE...") {
+VEKQO_SIM_VERB(Header, "header", "header ID push|check ICON|- TITLE... | header start|stop ID") {
+  if (words.size() == 3 && (words[1] == "start" || words[1] == "stop"))
+    return StartOrStop(host, words[1], words[2], error);
   if (words.size() < 5 || (words[2] != "push" && words[2] != "check")) return false;
   return host.Get<SimButtons>().Declare(words[1], words[2] == "check" ? 1 : 0, words[3],
                                         VekQoSimText::Joined(words, 4), error);

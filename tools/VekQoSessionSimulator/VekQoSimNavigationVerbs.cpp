@@ -1,8 +1,11 @@
 // The navigation verbs: moves, animations, glides and reframes of the user's
 // interaction context, made through a host command's interactive context
-// controller. From the first such line on, the trace gives the context's
-// placement after every line that changed it.
+// controller. From the first such line on (or the first header started), the
+// trace gives the context's placement and the scenario's navigation behaviour
+// (on or off, and its mode) after every line that changed them.
 #include "IVISUIInteractionContext.h"
+#include "IVISUINavigationBehaviour.h"
+#include "IVISUIScenarioMultipipe.h"
 #include "Vek3DBagRep.h"
 #include "VekIVBaseCmd.h"
 #include "VekIVInteractiveContextController.h"
@@ -21,7 +24,8 @@ public:
 
 class VekQoSimNavigation : public VekQoSimHost::Extension {
 public:
-  explicit VekQoSimNavigation(VekQoSimHost& host) : _rig(*host.Rig()), _last(Placement()) {}
+  explicit VekQoSimNavigation(VekQoSimHost& host)
+      : _rig(*host.Rig()), _last(Placement()), _lastNavigation(Navigation()) {}
   ~VekQoSimNavigation() override { _cmd->Release(); }
 
   VekIVInteractiveContextController* Controller() { return _cmd->InteractiveContextController(); }
@@ -30,6 +34,9 @@ public:
     const std::string now = Placement();
     if (now != _last) VekQoSimTrace("context: at " + now);
     _last = now;
+    const std::string navigation = Navigation();
+    if (navigation != _lastNavigation) VekQoSimTrace("navigation: " + navigation);
+    _lastNavigation = navigation;
   }
 
 private:
@@ -41,12 +48,25 @@ private:
            VekQoSimText::Triple(u.GetX(), u.GetY(), u.GetZ());
   }
 
+  std::string Navigation() const {
+    IVISUIScenarioMultipipe* scenario = _rig.Scenario();
+    IVISUIBehaviour* behaviour = scenario ? scenario->GetBehaviour("IVSUINavigationBehaviour") : nullptr;
+    if (!behaviour) return "none";
+    std::string text = behaviour->IsActivated() ? "on" : "off";
+    if (auto* navigation = dynamic_cast<IVISUINavigationBehaviour*>(behaviour))
+      text += ", mode " + navigation->GetNavigationMode().Std();
+    return text;
+  }
+
   VekXrSimRig& _rig;
   VekQoSimNavigationCmd* _cmd = new VekQoSimNavigationCmd();
   std::string _last;
+  std::string _lastNavigation;
 };
 
 }  // namespace
+
+void VekQoSimWatchNavigation(VekQoSimHost& host) { host.Get<VekQoSimNavigation>(); }
 
 VEKQO_SIM_VERB(Navigate, "navigate",
                "navigate move X Y Z [turn x|y|z DEGREES] | navigate animate SECONDS X Y Z [turn x|y|z DEGREES] | "

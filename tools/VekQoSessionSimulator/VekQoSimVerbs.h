@@ -38,6 +38,10 @@ struct VekQoSimVerbRegistration {
   static bool fn([[maybe_unused]] VekQoSimHost& host, [[maybe_unused]] const VekQoSimWords& words, \
                  [[maybe_unused]] std::string& error)
 
+// From now on the trace gives the interaction context's placement and the
+// navigation behaviour after each line that changed them.
+void VekQoSimWatchNavigation(VekQoSimHost& host);
+
 // Word readers shared by the verbs.
 namespace VekQoSimRead {
 inline bool Int(const std::string& s, int& out) {

@@ -16,7 +16,9 @@
 // Deactivate(), Delete(), CheckedEvt() and HeaderDeleted(). Activate is
 // announced by StartCommand when a start leaves the command running (a push
 // header whose command was made, a check header that became checked), at once
-// or at the next idle pass (SetActivateAnnouncement); HeaderDeleted by
+// or at the next idle pass (SetActivateAnnouncement), and a push header's
+// command that asked RequestStatusChange(1) is activated just before it
+// (command state 1 from then); HeaderDeleted by
 // DeleteHeader, just before the frame lets the header go. The other events are
 // announced by whoever drives the header (the host, tests) with Announce.
 #include "VekAfrCommandHeaderArgs.h"
@@ -129,12 +131,14 @@ class VekCommandHeader : public VekBaseUnknown {
 
 protected:
   // Requests the delayed destruction of the header's command when it is alive,
-  // then sets the command state to 0.
+  // then sets the command state to 0. An active command is cancelled first
+  // (state 0, Cancel announced).
   virtual void StopCommandImpl();
 
 private:
   VekCommand* RunCommand(int checkState);
   void AnnounceActivate();
+  void AnnounceActivateNow();
   static void OnIdleAnnouncement(VekCommand* command, int value, void* data);
 
   VekString _id, _loadName, _className, _resourceName, _frameworkName, _iconName, _helpRsc;

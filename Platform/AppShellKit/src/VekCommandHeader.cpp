@@ -151,14 +151,14 @@ int VekCommandHeader::Announce(const char* event) {
 void VekCommandHeader::AnnounceActivate() {
   VekApplication* app = VekApplication::MainApplication();
   if (_announceWhen != AnnounceAtNextIdle || !app) {
-    Announce(Activate());
+    AnnounceActivateNow();
     return;
   }
   if (_announcementWaits) return;
   if (!_idleAnnouncer) _idleAnnouncer = new (std::nothrow) VekCommand(nullptr, "VekCommandHeaderAnnouncer");
   // Without the announcer the event is not lost: it goes out now.
   if (!_idleAnnouncer || app->Subscribe(2, _idleAnnouncer, &OnIdleAnnouncement, this) != 0) {
-    Announce(Activate());
+    AnnounceActivateNow();
     return;
   }
   _announcementWaits = true;
@@ -168,7 +168,17 @@ void VekCommandHeader::OnIdleAnnouncement(VekCommand* command, int, void* data) 
   if (VekApplication* app = VekApplication::MainApplication()) app->RemoveSubscribe(2, command);
   auto* header = static_cast<VekCommandHeader*>(data);
   header->_announcementWaits = false;
-  header->Announce(Activate());
+  header->AnnounceActivateNow();
+}
+
+void VekCommandHeader::AnnounceActivateNow() {
+  // A push header's command that asked to be active becomes so with the announcement.
+  VekCommand* command = GetCommand();
+  if (_behavior != 1 && command && command->GetRequestedStatus() == 1 && !command->IsActivated()) {
+    command->Activate(nullptr, nullptr);
+    _cmdState = 1;
+  }
+  Announce(Activate());
 }
 
 HRESULT VekCommandHeader::DeleteHeader(const VekString& id) {
@@ -196,7 +206,20 @@ void VekCommandHeader::StopCommand(VekCommandHeader* header) {
 }
 
 void VekCommandHeader::StopCommandImpl() {
-  if (VekCommand* command = GetCommand()) command->RequestDelayedDestruction();
+  if (VekCommand* command = GetCommand()) {
+    // An active command is cancelled before it goes, so that it can undo what its activation did.
+    if (command->IsActivated()) {
+      AddRef();
+      command->Cancel(nullptr, nullptr);
+      _cmdState = 0;
+      Announce(Cancel());
+      command = GetCommand();
+      if (command) command->RequestDelayedDestruction();
+      Release();
+      return;
+    }
+    command->RequestDelayedDestruction();
+  }
   _cmdState = 0;
 }
 

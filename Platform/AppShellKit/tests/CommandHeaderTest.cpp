@@ -55,6 +55,25 @@ VekImplementClass(TestNotACmd, VekBaseUnknown)
 extern "C" VekBaseUnknown* fctCreateTestHdrCmd(void* argument) { return new TestHdrCmd(argument); }
 extern "C" VekBaseUnknown* fctCreateTestNotACmd(void*) { return new TestNotACmd(); }
 VekFillDictionary s_regCmd("TestHdrCmd", &fctCreateTestHdrCmd);
+
+// A command that asks to be activated when made, and logs its activity.
+std::vector<std::string> g_activity;
+class TestActiveCmd : public VekCommand {
+  VekDeclareClass;
+  TestActiveCmd() : VekCommand(nullptr, "TestActiveCmd") { RequestStatusChange(1, nullptr); }
+  HRESULT Activate(VekCommand* from, VekNotification* n) override {
+    g_activity.push_back("Activate");
+    return VekCommand::Activate(from, n);
+  }
+  HRESULT Cancel(VekCommand* from, VekNotification* n) override {
+    g_activity.push_back("Cancel");
+    return VekCommand::Cancel(from, n);
+  }
+  ~TestActiveCmd() override { g_activity.push_back("destroyed"); }
+};
+VekImplementClass(TestActiveCmd, VekCommand)
+extern "C" VekBaseUnknown* fctCreateTestActiveCmd(void*) { return new TestActiveCmd(); }
+VekFillDictionary s_regActiveCmd("TestActiveCmd", &fctCreateTestActiveCmd);
 VekFillDictionary s_regNotCmd("TestNotACmd", &fctCreateTestNotACmd);
 
 namespace {
@@ -333,6 +352,50 @@ TEST_F(HeaderFixture, ActivateCanWaitForTheNextIdlePass) {
   undeclared->Release();
   EXPECT_EQ(app->SubscriptionCount(2), 0);
   app->RunIdle();
+}
+
+TEST_F(HeaderFixture, CommandThatAsksToBeActiveIsActivatedWithTheAnnouncementAndCancelledByStop) {
+  struct Case {
+    const char* id;
+    VekCommandHeader::ActivateAnnouncement when;
+  };
+  for (const Case& c : {Case{"ActiveNow", VekCommandHeader::AnnounceAtOnce},
+                        Case{"ActiveLater", VekCommandHeader::AnnounceAtNextIdle}}) {
+    SCOPED_TRACE(c.id);
+    g_activity.clear();
+    VekCommandHeader* h = CreateCmdHdrArgs(c.id, "Lib", "TestActiveCmd", nullptr, "", "", 0);
+    h->SetActivateAnnouncement(c.when);
+    HeaderListener listener;
+    listener.Listen(h);
+    VekCommand* cmd = h->StartCommand();
+    ASSERT_NE(cmd, nullptr);
+    if (c.when == VekCommandHeader::AnnounceAtNextIdle) {
+      EXPECT_FALSE(cmd->IsActivated());
+      EXPECT_EQ(h->GetCmdState(), 0);
+      app->RunIdle();
+    }
+    EXPECT_TRUE(cmd->IsActivated());
+    EXPECT_EQ(h->GetCmdState(), 1);
+    EXPECT_EQ(g_activity, std::vector<std::string>{"Activate"});
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"Activate"});
+
+    VekCommandHeader::StopCommand(h);
+    EXPECT_EQ(h->GetCmdState(), 0);
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Activate", "Cancel"}));
+    EXPECT_EQ(g_activity, (std::vector<std::string>{"Activate", "Cancel"}));  // not yet destroyed
+    app->RunIdle();
+    EXPECT_EQ(g_activity, (std::vector<std::string>{"Activate", "Cancel", "destroyed"}));
+  }
+  // A command that asked nothing, or one no longer active, is only destroyed.
+  g_activity.clear();
+  VekCommandHeader* plain = CreateCmdHdrArgs("Plain", "Lib", "TestHdrCmd", nullptr, "", "", 0);
+  HeaderListener listener;
+  listener.Listen(plain);
+  VekCommand* cmd = plain->StartCommand();
+  EXPECT_FALSE(cmd->IsActivated());
+  EXPECT_EQ(plain->GetCmdState(), 0);
+  VekCommandHeader::StopCommand(plain);
+  EXPECT_EQ(listener.heard, std::vector<std::string>{"Activate"});
 }
 
 TEST_F(HeaderFixture, DeletedHeaderAnnouncesItWhileListedAndIsFreed) {

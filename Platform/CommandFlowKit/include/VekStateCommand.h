@@ -26,6 +26,9 @@ class VekStateCommand : public VekCommand {
   ~VekStateCommand() override;
 
   unsigned long long GetBehavior() const { return _behaviour; }
+  // The dialog's resource files, the command's own at index 0 and its bases'
+  // after it; the state command itself has none, so "" for every index.
+  virtual VekString GetResourceFilename(int index) const;
 
   // The initial state, made and entered on the first call (with that name).
   VekDialogState* GetInitialState(const VekString& name);

@@ -203,6 +203,8 @@ void VekVidDialogAgent::OnWidgetEvent(VekCommand* sender, VekNotification* notif
 VekStateCommand::VekStateCommand(const VekString& name, unsigned long long behaviour, VekCommandMode mode)
     : VekCommand(name, mode), _behaviour(behaviour) {}
 
+VekString VekStateCommand::GetResourceFilename(int) const { return VekString(""); }
+
 VekStateCommand::~VekStateCommand() {
   // A dying dialog stops listening before its parts go.
   if (VekDialogState* s = _current) {

@@ -69,6 +69,11 @@ class VekCommand : public VekEventSubscriber {
   virtual HRESULT Desactivate(VekCommand* from, VekNotification* notification);
   virtual HRESULT Cancel(VekCommand* from, VekNotification* notification);
   unsigned char IsActivated() const { return _activated; }
+  // Asks the command tree for an activity: 1 asks to be activated. A command
+  // started from a header is activated when its header announces Activate;
+  // elsewhere the request is only recorded. S_OK.
+  virtual HRESULT RequestStatusChange(int status, VekNotification* notification);
+  int GetRequestedStatus() const { return _requestedStatus; }
 
   // Queues the command for destruction on the next idle pass of the application
   // (which then releases it once); never deletes at once.
@@ -88,5 +93,6 @@ private:
   VekString _name;
   int _mode = 0;
   unsigned char _activated = 0;
+  int _requestedStatus = 0;
   std::vector<Callback> _callbacks;
 };

@@ -101,6 +101,11 @@ HRESULT VekCommand::Desactivate(VekCommand*, VekNotification*) {
   return S_OK;
 }
 
+HRESULT VekCommand::RequestStatusChange(int status, VekNotification*) {
+  _requestedStatus = status;
+  return S_OK;
+}
+
 HRESULT VekCommand::Cancel(VekCommand* from, VekNotification* notification) {
   return VekCommand::Desactivate(from, notification);
 }

@@ -8,8 +8,9 @@
 // Loading the library registers its classes in a fixed order: the immersive
 // base command, the session front with the state-command base, the header
 // factory, the render loop, the manipulators' delegate interfaces and their
-// ties, the UI-controller delegate's interface, the pointers, the skill sets'
-// interfaces and the basic skill sets, then the launchers.
+// ties, the UI-controller delegate's interface, the pointers, the navigation
+// commands, the skill sets' interfaces and the basic skill sets, then the
+// launchers.
 TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
   typedef VekRegistrationRecord R;
   struct Row {
@@ -36,6 +37,10 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
       {R::InterfaceIdentifier, "VekIQoUIControllerDelegate", ""},
       {R::CreationByName, "VekIVLightSaberController", ""},
       {R::CreationByName, "VekIVRayController", ""},
+      {R::CreationByName, "VekIVFlyCmd", ""},
+      {R::CreationByName, "VekIVWalkCmd", ""},
+      {R::CreationByName, "VekIVTeleportCmd", ""},
+      {R::CreationByName, "VekIVSceneGrabCmd", ""},
       {R::InterfaceIdentifier, "VekIQoSkillSet", ""},
       {R::InterfaceIdentifier, "VekIQoSkillSetDataSource", ""},
       {R::Adhesion, "VekQoEmptySkillSet", "VekIQoSkillSet"},

@@ -32,3 +32,12 @@ VekIVTrackerUIController* VekIVUIController::GetTrackerUIController(const unsign
 HRESULT VekIVUIController::DisplayTriggerName(unsigned int, const VekUnicodeString&, unsigned char) { return E_FAIL; }
 
 HRESULT VekIVUIController::RemoveTriggerName(unsigned int) { return E_FAIL; }
+
+// The rays belong to the hand controllers of the tracker UI controller, as the labels do.
+HRESULT VekIVUIController::DisplayControllerRay(unsigned int) { return E_FAIL; }
+
+HRESULT VekIVUIController::HideControllerRay(unsigned int) { return E_FAIL; }
+
+HRESULT VekIVUIController::LockPoint(unsigned int, VekMathPoint&) { return E_FAIL; }
+
+HRESULT VekIVUIController::UnlockPoint(unsigned int) { return E_FAIL; }

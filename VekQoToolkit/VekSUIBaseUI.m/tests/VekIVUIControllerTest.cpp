@@ -29,6 +29,13 @@ TEST(UIController, SkillSetControllerStartsBareAndHoldsItsDelegateCounted) {
   EXPECT_EQ(controller->DisplayUI(), E_NOTIMPL);
   EXPECT_EQ(controller->DisplayTriggerName(1, "Grab", 1), E_FAIL);  // no tracker UI: nothing shown or made
   EXPECT_EQ(controller->RemoveTriggerName(1), E_FAIL);
+  VekMathPoint ground(1, 2, 0);
+  for (unsigned int hand : {1u, 2u}) {  // the rays too belong to the missing tracker UI
+    EXPECT_EQ(controller->DisplayControllerRay(hand), E_FAIL);
+    EXPECT_EQ(controller->HideControllerRay(hand), E_FAIL);
+    EXPECT_EQ(controller->LockPoint(hand, ground), E_FAIL);
+    EXPECT_EQ(controller->UnlockPoint(hand), E_FAIL);
+  }
   EXPECT_EQ(controller->GetTrackerUIController(0), nullptr);
 
   auto* d = new TestDelegate();
