@@ -82,6 +82,9 @@ struct ToolbarScene : VekQoWidgetScene {
                                     &VekQoUIControl::ControlSelectedHighlightedEvent,
                                     &VekQoUIControl::ControlDisabledEvent})
       event();
+    // The thumb's gestures begin and end.
+    VekIVGestureRecognizer::GestureBeganEvent();
+    VekIVGestureRecognizer::GestureEndedEvent();
     linked.rig.Handle()->ClearHapticPulses();
     Idle();
     before = VekBaseUnknown::LiveObjectCount();
