@@ -4,7 +4,6 @@
 #include "VekQoButtonParts.h"
 #include "VekQoClassMacros.h"
 #include "VekQoHeaderLink.h"
-#include "VekSysWeakRef.h"
 
 VekQoImplementClass(VekQoAnalogHeaderButton, 1, VekQoAnalogButton, "VekNull")
 

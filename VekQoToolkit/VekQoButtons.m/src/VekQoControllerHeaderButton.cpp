@@ -3,7 +3,6 @@
 #include "VekQoButtonParts.h"
 #include "VekQoClassMacros.h"
 #include "VekQoHeaderLink.h"
-#include "VekSysWeakRef.h"
 
 VekQoImplementClass(VekQoControllerHeaderButton, 1, VekQoControllerButton, "VekNull")
 

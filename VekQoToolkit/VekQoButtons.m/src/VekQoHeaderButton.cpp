@@ -3,7 +3,6 @@
 #include "VekQoButtonParts.h"
 #include "VekQoClassMacros.h"
 #include "VekQoHeaderLink.h"
-#include "VekSysWeakRef.h"
 
 VekQoImplementClass(VekQoHeaderButton, 1, VekQoButton, "VekNull")
 

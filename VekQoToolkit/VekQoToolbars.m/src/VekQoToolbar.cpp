@@ -24,4 +24,6 @@ HRESULT VekQoToolbar::SetDirection(const VekQoManipulatorGridGroupLayout::Direct
 HRESULT VekQoToolbar::SetNbMaxOfElementsInDirection(const int& count) {
   return VekQoToolbarParts::SetGridCountInDirection(this, count);
 }
-HRESULT VekQoToolbar::SetSpacing(const double& spacing) { return VekQoToolbarParts::SetGridSpacing(this, spacing); }
+HRESULT VekQoToolbar::SetSpacing(const double& spacing) {
+  return VekQoToolbarParts::SetGridSpacing(this, spacing);
+}

@@ -20,4 +20,6 @@ HRESULT VekQoTrackerToolbar::SetDirection(const VekQoManipulatorGridGroupLayout:
 HRESULT VekQoTrackerToolbar::SetNbMaxOfElementsInDirection(const int& count) {
   return VekQoToolbarParts::SetGridCountInDirection(this, count);
 }
-HRESULT VekQoTrackerToolbar::SetSpacing(const double& spacing) { return VekQoToolbarParts::SetGridSpacing(this, spacing); }
+HRESULT VekQoTrackerToolbar::SetSpacing(const double& spacing) {
+  return VekQoToolbarParts::SetGridSpacing(this, spacing);
+}

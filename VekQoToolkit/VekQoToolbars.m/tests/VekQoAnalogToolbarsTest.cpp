@@ -129,7 +129,9 @@ TEST_F(AnalogToolbarTest, TheDeprecatedFormsWriteTheirLineAndDoTheSame) {
             " VekQoCrossAnalogToolbar::SetPosition DEPRECATED DO NOT USE \n");
   EXPECT_EQ(bar->ItemForLayoutPosition(QoPositionNone), b);
   EXPECT_EQ(Gap(InFather(b), at1), 0.0);
+  // A null button has no name to give its place.
   EXPECT_EQ(bar->SetPosition(QoPosition2, static_cast<VekQoAbstractButton*>(nullptr)), E_FAIL);
+  Console([&] { EXPECT_EQ(bar->SetPosition(L::Position2, static_cast<VekQoAbstractButton*>(nullptr)), E_FAIL); });
   for (VekQoManipulator* m :
        {static_cast<VekQoManipulator*>(a), static_cast<VekQoManipulator*>(b), static_cast<VekQoManipulator*>(bar)})
     m->Release();
@@ -186,8 +188,8 @@ TEST_F(AnalogToolbarTest, TheThumbWakesTheButtonUnderItAndThePadPressSelectsIt) 
   auto* bar = new Cross("Cross", kRight, 3);
   linked.Pose(kRight, 0, 0, 0);
   bar->Activate(1, 1);
-  auto* left = static_cast<OpenButtonOf<VekQoAnalogButton>*>(bar->AddButton(QoPosition1, "Left", ""));
-  auto* right = static_cast<OpenButtonOf<VekQoAnalogButton>*>(bar->AddButton(QoPosition2, "Right", ""));
+  auto* left = static_cast<VekQoAnalogButton*>(bar->AddButton(QoPosition1, "Left", ""));
+  auto* right = static_cast<VekQoAnalogButton*>(bar->AddButton(QoPosition2, "Right", ""));
   ASSERT_NE(left, nullptr);
   ASSERT_NE(right, nullptr);
   EXPECT_EQ(left->State(), VekQoManipulatorSleeping);

@@ -148,6 +148,19 @@ TEST_F(ToolbarTest, TheFeedbackShowsTheTitleOfTheFocusedButton) {
   Done();
 }
 
+TEST_F(ToolbarTest, TheTitleIsTheFirstTextOfTheTextRepOnly) {
+  toolbar->SetTitle("Tools");
+  EXPECT_EQ(toolbar->Title(), VekUnicodeString("Tools"));
+  Push* a = Added("A", "Tools");
+  toolbar->Activate(1, 1);
+  a->Activate(1, 1);  // the same text as the new rep's: shown all the same
+  EXPECT_EQ(toolbar->Feedback(), "shown Tools");
+  a->Sleep(1, 1);
+  toolbar->SetTitle("Other");
+  EXPECT_EQ(toolbar->Feedback(), "hidden Tools");  // the rep made keeps its text
+  Done();
+}
+
 TEST_F(ToolbarTest, TheExclusiveFlagKeepsOneButtonSelected) {
   for (unsigned char exclusive : {0, 1}) {
     SCOPED_TRACE(exclusive ? "exclusive" : "not exclusive");
@@ -278,8 +291,15 @@ TEST_F(ToolbarTest, NineButtonsMakeRowsOfSevenTwoApartAndATrackerToolbarOneRow) 
   Done();
 }
 
+namespace {
+struct RehandedToolbar : OpenToolbar<VekQoTrackerToolbar> {
+  using OpenToolbar<VekQoTrackerToolbar>::OpenToolbar;
+  using VekQoTrackerToolbar::SetHandID;
+};
+}  // namespace
+
 TEST_F(ToolbarTest, ATrackerToolbarStandsBesideItsHandAndTakesAnyButton) {
-  auto* tracker = new OpenToolbar<VekQoTrackerToolbar>("Tracker", kRight, 3);
+  auto* tracker = new RehandedToolbar("Tracker", kRight, 3);
   auto* anchor = tracker->PositionBehavior();
   ASSERT_NE(anchor, nullptr);
   EXPECT_EQ(anchor->GetName(), "RoughTrackerBehavior");
@@ -304,6 +324,10 @@ TEST_F(ToolbarTest, ATrackerToolbarStandsBesideItsHandAndTakesAnyButton) {
   b->Activate(1, 1);
   EXPECT_EQ(tracker->Feedback(), "shown Beta");
   EXPECT_EQ(tracker->FeedbackX(), 32.0);
+  // Another hand is only recorded: the anchor made keeps its own.
+  EXPECT_EQ(tracker->SetHandID(2), S_OK);
+  EXPECT_EQ(tracker->HandID(), 2u);
+  EXPECT_EQ(static_cast<VekQoPositionAnchorToTrackerBehavior*>(anchor)->AtomicID(), kRight);
   b->Release();
   tracker->Release();
   Done();
