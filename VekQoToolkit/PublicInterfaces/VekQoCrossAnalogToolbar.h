@@ -44,9 +44,9 @@ class VekQoCrossAnalogToolbar : public VekQoAbstractAnalogToolbar {
                                  const VekString& resourceFile) override;
   VekQoUIControl* AddHeaderButton(const QoPosition& position, const VekUnicodeString& name,
                                   const VekUnicodeString& headerId) override;
-  // E_FAIL for null; the add, then the place (the add's failure, else the
-  // place's result). A button at 5 that is the only item is fitted to the
-  // pad; otherwise an item at 5 is unfitted.
+  // E_FAIL for null or a refused add (no size changes then); else the
+  // button takes the place (that result). A button at 5 that is the only
+  // item is fitted to the pad; otherwise an item at 5 is unfitted.
   HRESULT AddItemInternal(const QoPosition& position, VekQoAbstractButton* button) override;
 
   using VekQoAbstractAnalogToolbar::AddButton;

@@ -10,17 +10,13 @@
 
 #include "VekCommandHeader.h"
 #include "VekFillDictionary.h"
-#include "VekImmersiveNotificationRouter.h"
 #include "VekQoButton.h"
 #include "VekQoCheckButton.h"
-#include "VekQoGeometricalArea.h"
 #include "VekQoHeaderButton.h"
-#include "VekQoManipulatorEventArgs.h"
 #include "VekQoMathServices.h"
 #include "VekQoSimButtons.h"
 #include "VekQoSimVerbs.h"
 #include "VekQoStackManipulator.h"
-#include "VekSYPWRefMethEventHandler.h"
 
 namespace {
 
@@ -179,7 +175,6 @@ bool Style(const std::string& word, VekQoButton::QoButtonStyle& style) {
   style = VekQoButton::QoButtonStyle(value);
   return true;
 }
-
 
 }  // namespace
 
