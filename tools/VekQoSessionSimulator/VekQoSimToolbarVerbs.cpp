@@ -20,7 +20,6 @@
 #include "VekCommandHeader.h"
 #include "VekIVRepDisplayer.h"
 #include "VekIVRepServices.h"
-#include "VekIVTrackerUIServices.h"
 #include "VekQoAnalogButton.h"
 #include "VekQoAnalogCheckButton.h"
 #include "VekQoAnalogHeaderButton.h"
@@ -35,6 +34,7 @@
 #include "VekQoGeometricalArea.h"
 #include "VekQoMathServices.h"
 #include "VekQoRadialAnalogToolbar.h"
+#include "VekQoRadialManipulatorLayout.h"
 #include "VekQoSimButtons.h"
 #include "VekQoSimVerbs.h"
 #include "VekQoToolbar.h"
@@ -180,8 +180,8 @@ struct SimToolbarEntry {
   VekQoAbstractToolbar* toolbar;
   Kind kind;
   unsigned int hand;
-  std::string told;  // the pose and the layout last traced
-  std::string laidOut;
+  std::string told;     // the pose last traced
+  std::string laidOut;  // and the layout
 };
 
 // The script's toolbars; the buttons are the toolbars' children.
@@ -224,12 +224,14 @@ public:
       what += " at " + At(toolbar->Position());
     } else {
       what += std::string(" of the ") + (hand == VekImmersiveServices::RightHandID() ? "right" : "left") + " hand";
-      if (kind == kCross || kind == kRadial) {
-        VekMathTransformation pad;
-        float w = 0.0f, h = 0.0f;
-        const bool measured = SUCCEEDED(VekIVTrackerUIServices::AnalogInfo(hand, pad, w, h));
-        what += ", on its pad, radius " + VekQoSimText::Number(measured ? (w > h ? w : h) * 0.5 : 0.0);
-      }
+      // The circle the toolbar's layout puts its buttons on.
+      VekQoManipulatorLayout* layout = toolbar->ManipulatorLayout();
+      if (kind == kCross)
+        what += ", on its pad, radius " +
+                VekQoSimText::Number(static_cast<VekQoCrossManipulatorLayout*>(layout)->GetRadius());
+      if (kind == kRadial)
+        what += ", on its pad, radius " +
+                VekQoSimText::Number(static_cast<VekQoRadialManipulatorLayout*>(layout)->GetRadius());
     }
     VekQoSimTrace("toolbar " + name + ": " + what);
     Tell(name, written);
