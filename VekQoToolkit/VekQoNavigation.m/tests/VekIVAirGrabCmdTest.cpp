@@ -322,20 +322,25 @@ TEST_F(AirGrabWithTextsTest, TheHintsFollowTheGrab) {
   cmd->Stop();
   ui->calls.clear();
   cmd->Start();
-  EXPECT_EQ(ui->Take(), "Grip 1 Move, Grip 2 Move");  // idle
-  Grip(S::PrimaryHandID(), true);
-  EXPECT_EQ(ui->Take(), "HideUI, NoGrip 1, Grip 2 Turn");  // one hand
-  Grip(S::SecondaryHandID(), true);
-  const std::string pinch = ui->Take();
-  // Pinching: no hint stays on either grip.
-  EXPECT_NE(pinch.find("NoGrip 1"), std::string::npos) << pinch;
-  EXPECT_NE(pinch.find("NoGrip 2"), std::string::npos) << pinch;
-  const size_t last = pinch.rfind("Grip ");
-  EXPECT_TRUE(last != std::string::npos && last > 0 && pinch.compare(last - 2, 2, "No") == 0) << pinch;
-  Grip(S::SecondaryHandID(), false);
-  Grip(S::PrimaryHandID(), false);
-  const std::string end = ui->Take();
-  EXPECT_NE(end.find("DisplayUI"), std::string::npos) << end;
-  EXPECT_EQ(end.substr(end.size() - std::string("Grip 1 Move, Grip 2 Move").size()), "Grip 1 Move, Grip 2 Move")
-      << end;  // idle again
+  struct Step {
+    const char* what;
+    unsigned int hand;
+    bool down;
+    const char* calls;
+  };
+  const Step steps[] = {
+      {"idle", 0, false, "Grip 1 Move, Grip 2 Move"},
+      {"one hand", 2, true, "HideUI, NoGrip 2, Grip 1 Turn"},
+      // Pinching: neither grip keeps a hint, whichever hand began.
+      {"pinch", 1, true, "NoGrip 1, Grip 2 Turn, NoGrip 1, NoGrip 2"},
+      // One grip let go ends the grab; the hints come back once the pinch ends.
+      {"pinch end", 2, false, "NoGrip 1, NoGrip 2, DisplayUI, Grip 1 Move, Grip 2 Move"},
+      {"other hand let go", 1, false, "Grip 1 Move, Grip 2 Move"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.hand) Grip(step.hand, step.down);
+    EXPECT_EQ(ui->Take(), step.calls);
+  }
+  EXPECT_EQ(father->heard, "+-");
 }
