@@ -13,6 +13,7 @@
 #include "VekFillDictionary.h"
 #include "VekFrmLayout.h"
 #include "VekIVAirGrabCmd.h"
+#include "VekIVRepDisplayer.h"
 #include "VekIVSpatialPinchGestureRecognizer.h"
 #include "VekIVUIController.h"
 #include "VekImmersiveServices.h"
@@ -27,6 +28,7 @@ typedef VekImmersiveServices S;
 struct VekIVAirGrabCmdTestPeer {
   static VekQoRepManipulator* Ring(VekIVAirGrabCmd* c, unsigned int hand) { return c->Ring(hand); }
   static VekIVSpatialPinchGestureRecognizer* Pinch(VekIVAirGrabCmd* c) { return c->GetPinchGestureRecognizer(); }
+  static Vek3DBagRep* Band(VekIVAirGrabCmd* c) { return c->RepDisplayer()->Rep("elastic"); }
 };
 
 namespace {
@@ -241,6 +243,30 @@ TEST_F(AirGrabTest, BothRingsAreNamedRightRingAndFollowTheirHand) {
   EXPECT_NE(VekIVAirGrabCmdTestPeer::Ring(cmd, S::PrimaryHandID()),
             VekIVAirGrabCmdTestPeer::Ring(cmd, S::SecondaryHandID()));
   EXPECT_EQ(VekIVAirGrabCmdTestPeer::Ring(cmd, 7), nullptr);
+}
+
+TEST_F(AirGrabTest, TheBandStretchesBetweenTheGripsWhileBothHoldAndOnlyWhenBothAreLocated) {
+  Grip(S::SecondaryHandID(), true);
+  EXPECT_EQ(VekIVAirGrabCmdTestPeer::Band(cmd), nullptr);
+  Grip(S::PrimaryHandID(), true);
+  EXPECT_NE(VekIVAirGrabCmdTestPeer::Band(cmd), nullptr);
+  Grip(S::PrimaryHandID(), false);
+  EXPECT_EQ(VekIVAirGrabCmdTestPeer::Band(cmd), nullptr);
+  Grip(S::SecondaryHandID(), false);
+
+  // Stopped, the command shows both rings and the band, and Stop leaves them.
+  cmd->Stop();
+  cmd->DisplayAndUpdateUI();
+  EXPECT_NE(VekIVAirGrabCmdTestPeer::Band(cmd), nullptr);
+  EXPECT_EQ(VekIVAirGrabCmdTestPeer::Ring(cmd, S::PrimaryHandID())->IsVisible(), 1);
+  cmd->Start();
+  cmd->Stop();
+  EXPECT_EQ(VekIVAirGrabCmdTestPeer::Band(cmd), nullptr);  // Start's idle look took it away
+  // A grip that cannot be placed in the world gives no band (rather than one to the origin).
+  Peer::ReleaseDeviceHandle(linked.controller);
+  cmd->DisplayAndUpdateUI();
+  EXPECT_EQ(VekIVAirGrabCmdTestPeer::Band(cmd), nullptr);
+  Peer::SetDeviceHandle(linked.controller, linked.rig.Handle());
 }
 
 TEST_F(AirGrabTest, ThePinchFollowsBothGripsSecondaryHandFirst) {
