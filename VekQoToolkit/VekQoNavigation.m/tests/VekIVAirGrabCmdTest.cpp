@@ -166,6 +166,7 @@ TEST_F(AirGrabTest, IsMadeStartedAndStartAndStopAnswerWhetherTheyHadWork) {
   EXPECT_STREQ(cmd->GetMetaObject()->GetFramework(), "VekQoToolkit");
   EXPECT_EQ(cmd->GetName(), VekString("VekIVAirGrabCmd"));
   EXPECT_EQ(cmd->GetResourceFilename(0), VekString("VekIVAirGrabCmd"));
+  EXPECT_EQ(cmd->GetResourceFilename(1), VekString(""));  // the base has none
   EXPECT_EQ(cmd->Activity(), 1);
   EXPECT_EQ(cmd->Start(), S_FALSE);
   EXPECT_EQ(cmd->Stop(), S_OK);
