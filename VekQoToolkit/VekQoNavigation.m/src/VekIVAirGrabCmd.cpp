@@ -126,12 +126,13 @@ HRESULT VekIVAirGrabCmd::HideUI() {
 HRESULT VekIVAirGrabCmd::DisplayAndUpdateUI() {
   const unsigned int primary = VekImmersiveServices::PrimaryHandID();
   const unsigned int secondary = VekImmersiveServices::SecondaryHandID();
-  if (_oneHandDrag && _interactingHand >= 0) {
+  if (_oneHandDrag) {
+    if (_interactingHand < 0) return S_OK;  // a drag whose hand was not told
     const unsigned int hand = static_cast<unsigned int>(_interactingHand);
     RemoveTextOnGrip(hand);
     DisplayTextOnGrip(VekImmersiveServices::OtherHandID(hand), "SuggestRotation.Message", 0);
     ShowRing(hand);
-  } else if (!_oneHandDrag && _dragPossible) {
+  } else if (_dragPossible) {
     DisplayTextOnGrip(primary, "SuggestNavigation.Message", 0);
     DisplayTextOnGrip(secondary, "SuggestNavigation.Message", 0);
     RemoveElastic();
