@@ -187,6 +187,7 @@ bool StartOrStop(VekQoSimHost& host, const std::string& form, const std::string&
   VekQoSimWatchNavigation(host);
   if (form == "start") {
     VekCommand* command = header->StartCommand();
+    VekQoSimWatchAirGrab(host, command);
     VekQoSimTrace("header " + id + ": started, " +
                   (command ? std::string("command ") + command->IsA() + (command->IsActivated() ? " active" : "")
                            : std::string("no command made")) +
