@@ -80,9 +80,9 @@ public:
   }
   void OnNotification(VekCommand*, VekNotification* n, VekCommandClientData) {
     if (n->IsAKindOf("UserStartsAirGrabNotification"))
-      VekQoSimTrace("air grab: the user starts grabbing");
+      VekQoSimTrace("airgrab: the user starts grabbing");
     else if (n->IsAKindOf("UserStopsAirGrabNotification"))
-      VekQoSimTrace("air grab: the user stops grabbing");
+      VekQoSimTrace("airgrab: the user stops grabbing");
   }
 };
 
