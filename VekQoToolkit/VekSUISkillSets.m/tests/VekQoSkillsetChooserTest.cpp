@@ -9,6 +9,10 @@
 #include "VekQoChildsSelectionBehavior.h"
 #include "VekQoIconWithLabel.h"
 #include "VekQoMultiDirectionalGestureSelectionBehavior.h"
+#include "VekQoEmptySkillSet.h"
+#include "VekQoNavigationSkillSet.h"
+#include "Vek3DRep.h"
+#include "VekReadKvx.h"
 #include "VekQoSkillsetChooser.h"
 #include "VekQoSpatialRadialGestureMenu.h"
 #include "VekQoWidgetScene.h"
@@ -390,4 +394,19 @@ TEST_F(ChooserTest, TheDataSourceIsHeldWeakly) {
   EXPECT_EQ(weak->SkillSetList().Size(), 0);
   EXPECT_EQ(weak->SelectSkillSetByName("Gone"), E_FAIL);
   weak->Release();
+}
+
+TEST(ChooserIcons, TheBasicSkillSetsIconsAreModelsOfTheResources) {
+  auto* navigation = new VekQoNavigationSkillSet();
+  auto* empty = static_cast<VekIQoSkillSet*>(VekQoEmptySkillSet::CreateInstance());
+  for (VekIQoSkillSet* skillSet : {static_cast<VekIQoSkillSet*>(navigation), empty}) {
+    VekUnicodeString icon;
+    ASSERT_EQ(skillSet->IconName(icon), S_OK);
+    const std::string path = std::string(VEK_SOURCE_DIR "/resources/") + icon.Std() + ".kvx";
+    Vek3DRep* model = VekReadKvx(path.c_str(), 7, 32);
+    EXPECT_NE(model, nullptr) << path;
+    if (model) model->Release();
+  }
+  navigation->Release();
+  empty->Release();
 }
