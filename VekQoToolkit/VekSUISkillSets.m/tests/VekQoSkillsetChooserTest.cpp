@@ -82,9 +82,11 @@ class ChooserFather : public VekCommand {
 public:
   ChooserFather() : VekCommand(nullptr, "Father") {}
   VekNotifPropagation AnalyseNotification(VekCommand* sender, VekNotification* n) override {
-    auto* chooser = static_cast<VekQoSkillsetChooser*>(sender);
-    if (n->IsAKindOf("QoSKillSetSelectedNotification"))
+    // The menu's own notifications pass by on their way up.
+    if (n->IsAKindOf("QoSKillSetSelectedNotification")) {
+      auto* chooser = static_cast<VekQoSkillsetChooser*>(sender);
       Log("Selected " + chooser->SelectedName().Std() + "/" + std::to_string(chooser->Menu()->Items().Size()));
+    }
     if (n->IsAKindOf("QoSKillSetSelectionEndedNotification")) Log("Ended");
     return VekCommand::AnalyseNotification(sender, n);
   }
