@@ -40,6 +40,10 @@ class VekIVUIController : public VekCommand {
   virtual HRESULT HideControllerRay(unsigned int hand);
   virtual HRESULT LockPoint(unsigned int hand, VekMathPoint& point);
   virtual HRESULT UnlockPoint(unsigned int hand);
+  // The grip label of a hand's controller, through the tracker UI controller:
+  // E_FAIL, nothing shown, without one.
+  virtual HRESULT DisplayGripName(unsigned int hand, const VekUnicodeString& text, unsigned char highlighted);
+  virtual HRESULT RemoveGripName(unsigned int hand);
 
 protected:
   VekIQoUIControllerDelegate_var _delegate;

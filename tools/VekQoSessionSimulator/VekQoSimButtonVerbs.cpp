@@ -10,16 +10,13 @@
 
 #include "VekCommandHeader.h"
 #include "VekFillDictionary.h"
-#include "VekImmersiveNotificationRouter.h"
 #include "VekQoButton.h"
 #include "VekQoCheckButton.h"
-#include "VekQoGeometricalArea.h"
 #include "VekQoHeaderButton.h"
-#include "VekQoManipulatorEventArgs.h"
 #include "VekQoMathServices.h"
+#include "VekQoSimButtons.h"
 #include "VekQoSimVerbs.h"
 #include "VekQoStackManipulator.h"
-#include "VekSYPWRefMethEventHandler.h"
 
 namespace {
 
@@ -78,20 +75,6 @@ const VekFillDictionary s_headerCommand("VekQoSimHeaderCommand", &fctCreateVekQo
 
 // ---- buttons ---------------------------------------------------------------------
 
-// A button that tells its control state each time it changes.
-template <class Base>
-class SimButton : public Base {
-public:
-  template <class... Args>
-  explicit SimButton(Args&&... args) : Base(args...) {}
-
-protected:
-  HRESULT DidSetControlStateInternal(const unsigned int& oldState, const unsigned int& newState) override {
-    if (g_tracing) VekQoSimTrace("button " + Std(this->Name()) + ": state " + VekQoSimText::ControlState(newState));
-    return Base::DidSetControlStateInternal(oldState, newState);
-  }
-};
-
 // A stack that tells its manipulator states.
 class SimStack : public VekQoStackManipulator {
 public:
@@ -108,25 +91,10 @@ protected:
   }
 };
 
-// Hears the control events of the script's buttons.
-class SimControlListener : public VekBaseUnknown {
-public:
-  void OnEvent(VekBaseUnknown*, VekSYPEventArgs* args) {
-    if (g_tracing)
-      VekQoSimTrace("button " + Std(VekQoManipulatorEventArgs::Name(args)) + ": " + args->GetEvent()->GetName().Std());
-  }
-};
-
-constexpr VekSYPEvent* (*kControlEvents[])() = {
-    &VekQoUIControl::ControlNormalEvent,        &VekQoUIControl::ControlNormalFocusedEvent,
-    &VekQoUIControl::ControlNormalHighlightedEvent, &VekQoUIControl::ControlSelectedEvent,
-    &VekQoUIControl::ControlSelectedFocusEvent, &VekQoUIControl::ControlSelectedHighlightedEvent,
-    &VekQoUIControl::ControlDisabledEvent};
-
 // The script's headers, buttons and stacks.
 class SimButtons : public VekQoSimHost::Extension {
 public:
-  explicit SimButtons(VekQoSimHost&) : _listener(new SimControlListener()) { g_tracing = true; }
+  explicit SimButtons(VekQoSimHost&) : _listener(new VekQoSimControlListener(&g_tracing)) { g_tracing = true; }
   ~SimButtons() override {
     g_tracing = false;
     // A command still running ends with the application.
@@ -165,17 +133,15 @@ public:
   // Keeps the button made (its creation reference), listens to it and places it.
   void Place(const std::string& name, VekQoButton* b, const std::string& kind, const VekMathTransformation* pose,
              VekQoStackManipulator* stack) {
-    auto* handler = new VekSYPWRefMethEventHandler<SimControlListener>(_listener, &SimControlListener::OnEvent);
-    for (auto event : kControlEvents) b->AddHandler(event(), handler, 0);
-    handler->Release();
+    _listener->Listen(b);
     _byName[name] = b;
     if (stack) {
       stack->Add(b, 1);
-      VekQoSimTrace("button " + name + ": " + kind + ", in " + Std(stack->Name()) + ", " + Area(b));
+      VekQoSimTrace("button " + name + ": " + kind + ", in " + Std(stack->Name()) + ", " + VekQoSimArea(b));
       TraceStack(stack);
     } else {
       b->SetPosition(*pose, 1);
-      VekQoSimTrace("button " + name + ": " + kind + ", at " + At(b->Position()) + ", " + Area(b));
+      VekQoSimTrace("button " + name + ": " + kind + ", at " + At(b->Position()) + ", " + VekQoSimArea(b));
     }
   }
 
@@ -189,15 +155,6 @@ public:
   }
 
 private:
-  // The button's area: corner and size in its own frame.
-  static std::string Area(VekQoManipulator* m) {
-    VekQoGeometricalArea* area = m->GeometricalArea(0);
-    if (!area) return "no area";
-    const VekQoBox box = area->LayoutingBoundingBox();
-    const VekMathPoint c = box.Corner();
-    return "area corner " + VekQoSimText::Triple(c.GetX(), c.GetY(), c.GetZ()) + " size " +
-           VekQoSimText::Triple(box.U().Norm(), box.V().Norm(), box.W().Norm());
-  }
   static void TraceStack(VekQoStackManipulator* stack) {
     std::string text = "stack " + Std(stack->Name()) + ": laid out";
     const VekListPtrVekQoManipulator children = stack->ManipList();
@@ -206,7 +163,7 @@ private:
     VekQoSimTrace(text);
   }
 
-  SimControlListener* _listener;
+  VekQoSimControlListener* _listener;
   std::map<std::string, VekQoManipulator*> _byName;
   std::map<std::string, VekQoStackManipulator*> _stacks;
   std::map<std::string, VekCommandHeader*> _headers;
@@ -217,14 +174,6 @@ bool Style(const std::string& word, VekQoButton::QoButtonStyle& style) {
   if (!VekQoSimRead::Int(word, value) || value < 0 || value > 5) return false;
   style = VekQoButton::QoButtonStyle(value);
   return true;
-}
-
-// Buttons and stacks listen to the router: none before the session has linked.
-bool Linked(const char* verb, std::string& error) {
-  VekImmersiveNotificationRouter* router = nullptr;
-  if (SUCCEEDED(VekImmersiveNotificationRouter::GetRouterInstance(router, 0))) return true;
-  error = std::string(verb) + " lines after the session has linked (no router yet)";
-  return false;
 }
 
 // Starts or stops a declared header, the script's own or the toolkit's (those
@@ -238,6 +187,7 @@ bool StartOrStop(VekQoSimHost& host, const std::string& form, const std::string&
   VekQoSimWatchNavigation(host);
   if (form == "start") {
     VekCommand* command = header->StartCommand();
+    VekQoSimWatchAirGrab(host, command);
     VekQoSimTrace("header " + id + ": started, " +
                   (command ? std::string("command ") + command->IsA() + (command->IsActivated() ? " active" : "")
                            : std::string("no command made")) +
@@ -274,12 +224,12 @@ VEKQO_SIM_VERB(Button, "button",
     if (words.size() < 7 || !Style(words[3], style) ||
         !VekQoSimRead::Placement(VekQoSimWords(words.begin(), words.begin() + 7), 4, pose))
       return false;
-    if (all.Taken(name, error) || !Linked("button", error)) return false;
+    if (all.Taken(name, error) || !VekQoSimLinked("button", error)) return false;
     VekQoButton* b = nullptr;
     if (kind == "push")
-      b = new SimButton<VekQoButton>(VekUnicodeString(name.c_str()), hand, trigger, style);
+      b = new VekQoSimButton<VekQoButton>(&g_tracing, VekUnicodeString(name.c_str()), hand, trigger, style);
     else
-      b = new SimButton<VekQoCheckButton>(VekUnicodeString(name.c_str()), hand, trigger, style);
+      b = new VekQoSimButton<VekQoCheckButton>(&g_tracing, VekUnicodeString(name.c_str()), hand, trigger, style);
     b->SetTitle(VekQoSimText::Joined(words, 7).c_str());
     all.Place(name, b, kind + ", style " + words[3], &pose, nullptr);
     return true;
@@ -301,9 +251,9 @@ VEKQO_SIM_VERB(Button, "button",
     error = "a header declared before, not '" + id + "'";
     return false;
   }
-  if (all.Taken(name, error) || !Linked("button", error)) return false;
-  auto* b = new SimButton<VekQoHeaderButton>(VekUnicodeString(name.c_str()), VekUnicodeString(id.c_str()), hand,
-                                            trigger, style);
+  if (all.Taken(name, error) || !VekQoSimLinked("button", error)) return false;
+  auto* b = new VekQoSimButton<VekQoHeaderButton>(&g_tracing, VekUnicodeString(name.c_str()),
+                                                  VekUnicodeString(id.c_str()), hand, trigger, style);
   all.Place(name, b, "header " + id + ", style " + words[4], stack ? nullptr : &pose, stack);
   return true;
 }
@@ -312,7 +262,7 @@ VEKQO_SIM_VERB(Stack, "stack", "stack NAME X Y Z") {
   VekMathTransformation pose;
   if (words.size() != 5 || !VekQoSimRead::Placement(words, 2, pose)) return false;
   SimButtons& all = host.Get<SimButtons>();
-  if (all.Taken(words[1], error) || !Linked("stack", error)) return false;
+  if (all.Taken(words[1], error) || !VekQoSimLinked("stack", error)) return false;
   all.MakeStack(words[1], pose);
   return true;
 }

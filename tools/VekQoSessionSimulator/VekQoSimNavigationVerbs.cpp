@@ -68,6 +68,40 @@ private:
 
 void VekQoSimWatchNavigation(VekQoSimHost& host) { host.Get<VekQoSimNavigation>(); }
 
+namespace {
+
+// The father of the air-grab commands the script's headers start: traces
+// their two notifications. Destroyed first, it leaves them fatherless.
+class VekQoSimAirGrabFather : public VekCommand {
+public:
+  VekQoSimAirGrabFather() : VekCommand(nullptr, "VekQoSimAirGrabFather") {
+    AddAnalyseNotificationCB(nullptr, "VekNotification",
+                             static_cast<VekCommandMethod>(&VekQoSimAirGrabFather::OnNotification), nullptr);
+  }
+  void OnNotification(VekCommand*, VekNotification* n, VekCommandClientData) {
+    if (n->IsAKindOf("UserStartsAirGrabNotification"))
+      VekQoSimTrace("air grab: the user starts grabbing");
+    else if (n->IsAKindOf("UserStopsAirGrabNotification"))
+      VekQoSimTrace("air grab: the user stops grabbing");
+  }
+};
+
+class VekQoSimAirGrab : public VekQoSimHost::Extension {
+public:
+  explicit VekQoSimAirGrab(VekQoSimHost&) : _father(new VekQoSimAirGrabFather()) {}
+  ~VekQoSimAirGrab() override { _father->Release(); }
+  VekCommand* Father() { return _father; }
+
+private:
+  VekQoSimAirGrabFather* _father;
+};
+
+}  // namespace
+
+void VekQoSimWatchAirGrab(VekQoSimHost& host, VekCommand* command) {
+  if (command && command->IsAKindOf("VekIVAirGrabCmd")) command->SetFather(host.Get<VekQoSimAirGrab>().Father());
+}
+
 VEKQO_SIM_VERB(Navigate, "navigate",
                "navigate move X Y Z [turn x|y|z DEGREES] | navigate animate SECONDS X Y Z [turn x|y|z DEGREES] | "
                "navigate glide VX VY VZ | navigate reframe [REP]") {

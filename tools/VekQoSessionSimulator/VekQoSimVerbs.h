@@ -38,9 +38,14 @@ struct VekQoSimVerbRegistration {
   static bool fn([[maybe_unused]] VekQoSimHost& host, [[maybe_unused]] const VekQoSimWords& words, \
                  [[maybe_unused]] std::string& error)
 
+class VekCommand;
+
 // From now on the trace gives the interaction context's placement and the
 // navigation behaviour after each line that changed them.
 void VekQoSimWatchNavigation(VekQoSimHost& host);
+// An air-grab command (anything else is left alone) gets a father that traces
+// when the user starts and stops grabbing.
+void VekQoSimWatchAirGrab(VekQoSimHost& host, VekCommand* command);
 
 // Word readers shared by the verbs.
 namespace VekQoSimRead {

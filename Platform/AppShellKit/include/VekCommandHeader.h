@@ -89,6 +89,10 @@ class VekCommandHeader : public VekBaseUnknown {
   static const char* Delete();
   static const char* CheckedEvt();
   static const char* HeaderDeleted();
+  // The availability and failure events, announced by the header's driver only.
+  static const char* CommandFailed();
+  static const char* BecomeAvailableEvent();
+  static const char* BecomeUnavailableEvent();
   // Announces the event to the header's subscribers now; answers how many were called.
   int Announce(const char* event);
   // When StartCommand announces Activate: at once (the default) or at the next

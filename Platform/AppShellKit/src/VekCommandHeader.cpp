@@ -143,6 +143,9 @@ const char* VekCommandHeader::Deactivate() { return "Deactivate"; }
 const char* VekCommandHeader::Delete() { return "Delete"; }
 const char* VekCommandHeader::CheckedEvt() { return "CheckedEvt"; }
 const char* VekCommandHeader::HeaderDeleted() { return "HeaderDeleted"; }
+const char* VekCommandHeader::CommandFailed() { return "CommandFailed"; }
+const char* VekCommandHeader::BecomeAvailableEvent() { return "BecomeAvailableEvent"; }
+const char* VekCommandHeader::BecomeUnavailableEvent() { return "BecomeUnavailableEvent"; }
 
 int VekCommandHeader::Announce(const char* event) {
   return VekEventSubscriber::DispatchCallbacks(this, event, nullptr);

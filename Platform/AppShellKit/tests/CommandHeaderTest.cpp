@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -417,4 +418,24 @@ TEST_F(HeaderFixture, DeletedHeaderAnnouncesItWhileListedAndIsFreed) {
   EXPECT_EQ(VekCommandHeader::DeleteHeader(""), E_FAIL);
   // The id is free again.
   EXPECT_NE(CreateCmdHdrArgs("Gone", "Lib", "TestHdrCmd", nullptr, "", "", 0), nullptr);
+}
+
+TEST_F(HeaderFixture, AvailabilityAndFailureReachOnlyTheirOwnSubscribers) {
+  VekCommandHeader* h = CreateCmdHdrArgs("Avail", "Lib", "TestHdrCmd", nullptr, "", "", 0);
+  HeaderListener listener;
+  listener.Listen(h);  // the six usual events
+  const char* events[] = {VekCommandHeader::CommandFailed(), VekCommandHeader::BecomeAvailableEvent(),
+                          VekCommandHeader::BecomeUnavailableEvent()};
+  EXPECT_EQ(std::vector<std::string>(std::begin(events), std::end(events)),
+            (std::vector<std::string>{"CommandFailed", "BecomeAvailableEvent", "BecomeUnavailableEvent"}));
+  for (const char* e : events) EXPECT_EQ(h->Announce(e), 0) << e;  // nobody listens to them yet
+  for (const char* e : events)
+    EXPECT_GT(listener.AddCallback(h, e, static_cast<VekSubscriberMethod>(&HeaderListener::OnEvent), nullptr), 0);
+  for (const char* e : events) EXPECT_EQ(h->Announce(e), 1) << e;
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"CommandFailed", "BecomeAvailableEvent",
+                                                       "BecomeUnavailableEvent"}));
+  // Starting the command announces none of them.
+  listener.heard.clear();
+  h->StartCommand()->RequestDelayedDestruction();
+  EXPECT_EQ(listener.heard, std::vector<std::string>{"Activate"});
 }

@@ -37,6 +37,7 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
       {R::InterfaceIdentifier, "VekIQoUIControllerDelegate", ""},
       {R::CreationByName, "VekIVLightSaberController", ""},
       {R::CreationByName, "VekIVRayController", ""},
+      {R::CreationByName, "VekIVAirGrabCmd", ""},
       {R::CreationByName, "VekIVFlyCmd", ""},
       {R::CreationByName, "VekIVWalkCmd", ""},
       {R::CreationByName, "VekIVTeleportCmd", ""},

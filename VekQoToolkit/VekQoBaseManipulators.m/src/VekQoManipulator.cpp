@@ -16,6 +16,7 @@
 #include "VekQoChildsSelectionBehavior.h"
 #include "VekQoClassMacros.h"
 #include "VekQoGeometricalArea.h"
+#include "VekQoHeldChildren.h"
 #include "VekQoManipulatorActivatedNotification.h"
 #include "VekQoManipulatorComponent.h"
 #include "VekQoManipulatorDeactivatedNotification.h"
@@ -35,21 +36,7 @@ int VekQoManipulator::__manipulatorCount = 0;
 VekSYPEventFactory* VekQoManipulator::_pEventFactory = nullptr;
 
 namespace {
-// A counted copy of a children list: hooks run during a walk may add, remove
-// or release children without pulling the list from under it.
-struct HeldChildren {
-  explicit HeldChildren(const VekListPtrVekQoManipulator& list) : items(list) {
-    for (int i = 1; i <= items.Size(); ++i)
-      if (items[i]) items[i]->AddRef();
-  }
-  ~HeldChildren() {
-    for (int i = 1; i <= items.Size(); ++i)
-      if (items[i]) items[i]->Release();
-  }
-  HeldChildren(const HeldChildren&) = delete;
-  HeldChildren& operator=(const HeldChildren&) = delete;
-  VekListPtrVekQoManipulator items;
-};
+using HeldChildren = VekQoHeldChildren;
 
 VekMathTransformation Inverse(const VekMathTransformation& t) {
   VekMathTransformation inv;

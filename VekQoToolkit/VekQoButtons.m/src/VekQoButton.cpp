@@ -4,6 +4,7 @@
 #include "VekIVButtonHoldGestureRecognizer.h"
 #include "VekIVButtonPressGestureRecognizer.h"
 #include "VekIVButtonReleaseGestureRecognizer.h"
+#include "VekQoButtonParts.h"
 #include "VekQoClassMacros.h"
 #include "VekQoContactActivationBehavior.h"
 #include "VekQoHapticFeedback.h"
@@ -24,24 +25,6 @@ HRESULT VekQoButton::SetStyle(const QoButtonStyle& style) {
   return S_OK;
 }
 
-namespace {
-// Makes the recognizer of that kind and name on the button, registered and wired to `callback`.
-template <class R>
-void Wire(VekQoManipulator* button, const VekUnicodeString& name, const char* suffix, unsigned int id,
-          VekCommandMethod callback) {
-  const VekString full((name + VekUnicodeString(suffix)).ConvertToChar());
-  button->RemoveGestureRecognizer(full);  // a missing one is no error
-  auto* r = new (std::nothrow) R(button, full);
-  if (!r) return;
-  r->SetTriggerAtomicID(id);
-  if (FAILED(button->AddGestureRecognizer(r))) {
-    r->Release();
-    return;
-  }
-  button->AddAnalyseNotificationCB(r, r->GetGestureRecognizedNotification(), callback, nullptr);
-}
-}  // namespace
-
 HRESULT VekQoButton::SetInteractorID(const unsigned int& hand, const unsigned int& button) {
   _hand = hand;
   _button = button;
@@ -54,14 +37,14 @@ HRESULT VekQoButton::SetInteractorID(const unsigned int& hand, const unsigned in
     contact->Release();
   }
   if (button == 0xFFFFFFFFu) return E_FAIL;
-  const VekUnicodeString name = Name();
-  Wire<VekIVButtonClickGestureRecognizer>(this, name, "_QoButton_internalClick", button,
+  using VekQoButtonParts::Wire;
+  Wire<VekIVButtonClickGestureRecognizer>(this, "_QoButton_internalClick", button,
                                           static_cast<VekCommandMethod>(&VekQoButton::ClickCB));
-  Wire<VekIVButtonHoldGestureRecognizer>(this, name, "_QoButton_internalHold", button,
+  Wire<VekIVButtonHoldGestureRecognizer>(this, "_QoButton_internalHold", button,
                                          static_cast<VekCommandMethod>(&VekQoButton::HoldCB));
-  Wire<VekIVButtonPressGestureRecognizer>(this, name, "_QoButton_internalPress", button,
+  Wire<VekIVButtonPressGestureRecognizer>(this, "_QoButton_internalPress", button,
                                           static_cast<VekCommandMethod>(&VekQoButton::PressCB));
-  Wire<VekIVButtonReleaseGestureRecognizer>(this, name, "_QoButton_internalRelease", button,
+  Wire<VekIVButtonReleaseGestureRecognizer>(this, "_QoButton_internalRelease", button,
                                             static_cast<VekCommandMethod>(&VekQoButton::ReleaseCB));
   return S_OK;
 }

@@ -1,32 +1,15 @@
 #include "VekQoHeaderButton.h"
 
+#include "VekQoButtonParts.h"
 #include "VekQoClassMacros.h"
-#include "VekSysWeakRef.h"
+#include "VekQoHeaderLink.h"
 
 VekQoImplementClass(VekQoHeaderButton, 1, VekQoButton, "VekNull")
 
-namespace {
-VekString Id(const VekUnicodeString& id) { return VekString(id.ConvertToChar()); }
-bool IsCheck(const VekCommandHeader* h) { return h->GetBehavior() == 1; }
-bool Runs(const VekCommandHeader* h) { return h->GetCmdState() != 0; }
-// The header's command state as a control state.
-unsigned int Mapped(const VekCommandHeader* h) {
-  switch (h->GetCmdState()) {
-    case 1:
-    case 3: return 4;
-    case 0:
-    case 2: return 2;
-    default: return 1;
-  }
-}
-// A check header toggles its command off by starting it again.
-void EndCommand(VekCommandHeader* h) {
-  if (IsCheck(h))
-    h->StartCommand();
-  else
-    VekCommandHeader::StopCommand(h);
-}
-}  // namespace
+using namespace VekQoHeaderLink;
+
+// A check header's command ends with a start, which toggles it off.
+constexpr bool kToggleCheck = true;
 
 VekQoHeaderButton::VekQoHeaderButton(const VekUnicodeString& name, const VekUnicodeString& headerId,
                                      const unsigned int& hand, const unsigned int& button,
@@ -40,23 +23,14 @@ VekQoHeaderButton::~VekQoHeaderButton() {
   RemoveAndDestroyAllGestureRecognizers();
 }
 
-VekCommandHeader* VekQoHeaderButton::FindHeader() const {
-  return _headerName.IsNull() ? nullptr : VekCommandHeader::GetHeaderFromList(Id(_headerName), 0);
-}
-
-VekCommandHeader* VekQoHeaderButton::Bound() const {
-  return _header ? static_cast<VekCommandHeader*>(_header->GetComponent()) : nullptr;
-}
-
-void VekQoHeaderButton::Bind(VekCommandHeader* header) {
-  if (_header) _header->Release();
-  _header = header ? header->GetComponentWeakRef() : nullptr;
-}
+VekCommandHeader* VekQoHeaderButton::FindHeader() const { return Find(_headerName); }
+VekCommandHeader* VekQoHeaderButton::Bound() const { return Alive(_header); }
+void VekQoHeaderButton::Bind(VekCommandHeader* header) { VekQoHeaderLink::Bind(_header, header); }
 
 HRESULT VekQoHeaderButton::SetHeader(const VekUnicodeString& id) {
   if (id == _headerName) return E_FAIL;
   ReleaseHeader();
-  VekCommandHeader* header = VekCommandHeader::GetHeaderFromList(Id(id), 0);
+  VekCommandHeader* header = Find(id);
   if (!header) return E_FAIL;
   _headerName = id;
   Bind(header);
@@ -65,8 +39,7 @@ HRESULT VekQoHeaderButton::SetHeader(const VekUnicodeString& id) {
     SetTitle(header->GetTitle());
     const VekUnicodeString icon = IsCheck(header) ? VekUnicodeString("I_IV_CheckBox")
                                                   : VekUnicodeString(header->GetIconName(0).CastToCharPtr());
-    SetGraphicalContent(2, ImageContent, icon + VekUnicodeString(".png"), 8);
-    SetGraphicalContent(4, ImageContent, icon + VekUnicodeString("_Active.png"), 8);
+    VekQoButtonParts::SetHeaderIcons(this, icon);
   }
   AddHeaderCBs();
   SetControlState(Mapped(header), 1);
@@ -83,33 +56,18 @@ HRESULT VekQoHeaderButton::AddHeaderCBs() {
     if (_header) RemoveHeaderCBs();
     Bind(header);
   }
-  typedef void (VekQoHeaderButton::*Method)(const char*, void*, VekNotification*, void*, int);
-  const struct {
-    const char* event;
-    Method method;
-  } callbacks[kEvents] = {{VekCommandHeader::Activate(), &VekQoHeaderButton::CmdActivatedCB},
-                          {VekCommandHeader::Cancel(), &VekQoHeaderButton::CmdCanceledCB},
-                          {VekCommandHeader::Deactivate(), &VekQoHeaderButton::CmdDeactivatedCB},
-                          {VekCommandHeader::Delete(), &VekQoHeaderButton::CmdDeletedCB},
-                          {VekCommandHeader::CheckedEvt(), &VekQoHeaderButton::CmdCheckChanged},
-                          {VekCommandHeader::HeaderDeleted(), &VekQoHeaderButton::CmdDeletedHdrCB}};
-  for (int i = 0; i < kEvents; ++i)
-    if (_callbackIds[i] == 0)
-      _callbackIds[i] =
-          AddCallback(header, callbacks[i].event, static_cast<VekSubscriberMethod>(callbacks[i].method), nullptr);
+  using B = VekQoHeaderButton;
+  const HeaderCallback callbacks[kEvents] = {On(VekCommandHeader::Activate(), &B::CmdActivatedCB),
+                                       On(VekCommandHeader::Cancel(), &B::CmdCanceledCB),
+                                       On(VekCommandHeader::Deactivate(), &B::CmdDeactivatedCB),
+                                       On(VekCommandHeader::Delete(), &B::CmdDeletedCB),
+                                       On(VekCommandHeader::CheckedEvt(), &B::CmdCheckChanged),
+                                       On(VekCommandHeader::HeaderDeleted(), &B::CmdDeletedHdrCB)};
+  Subscribe(*this, _header, callbacks, _callbackIds, kEvents);
   return S_OK;
 }
 
-HRESULT VekQoHeaderButton::RemoveHeaderCBs() {
-  if (!_header) return E_FAIL;
-  // A header that died took its callbacks with it.
-  VekCommandHeader* header = Bound();
-  for (int& id : _callbackIds) {
-    if (id != 0 && header) RemoveCallback(header, id);
-    id = 0;
-  }
-  return S_OK;
-}
+HRESULT VekQoHeaderButton::RemoveHeaderCBs() { return Unsubscribe(*this, _header, _callbackIds, kEvents); }
 
 HRESULT VekQoHeaderButton::ReleaseHeader() {
   RemoveHeaderCBs();
@@ -132,7 +90,7 @@ void VekQoHeaderButton::CmdCheckChanged(const char*, void*, VekNotification*, vo
 
 void VekQoHeaderButton::CmdDeletedHdrCB(const char*, void*, VekNotification*, void*, int) {
   VekCommandHeader* header = FindHeader();
-  if (header && Runs(header)) EndCommand(header);
+  if (header && Runs(header)) EndCommand(header, kToggleCheck);
   SetControlState(1, 0);
   ReleaseHeader();
 }
@@ -150,7 +108,7 @@ HRESULT VekQoHeaderButton::DidEnterInSelectionStateInternal() {
 HRESULT VekQoHeaderButton::DidEnterInNormalStateInternal() {
   AddHeaderCBs();
   VekCommandHeader* header = FindHeader();
-  if (header && Runs(header)) EndCommand(header);
+  if (header && Runs(header)) EndCommand(header, kToggleCheck);
   VekQoButton::DidEnterInNormalStateInternal();
   return S_OK;
 }
@@ -185,22 +143,9 @@ VekCommandHeader* VekQoHeaderButton::GetHeader(const VekString& id) {
   return VekCommandHeader::GetHeaderFromList(id, 0);
 }
 
-HRESULT VekQoHeaderButton::StartCmdFromHeaderId(const VekString& id) {
-  VekCommandHeader* header = GetHeader(id);
-  if (!header || Runs(header)) return E_FAIL;
-  return header->StartCommand() ? S_OK : E_FAIL;
-}
-
-HRESULT VekQoHeaderButton::StopCmdFromHeaderId(const VekString& id) {
-  VekCommandHeader* header = GetHeader(id);
-  if (!header || !Runs(header)) return E_FAIL;
-  EndCommand(header);
-  return S_OK;
-}
+HRESULT VekQoHeaderButton::StartCmdFromHeaderId(const VekString& id) { return StartById(id); }
+HRESULT VekQoHeaderButton::StopCmdFromHeaderId(const VekString& id) { return StopById(id, kToggleCheck); }
 
 HRESULT VekQoHeaderButton::GetControlStateFromHeader(VekCommandHeader* header, unsigned int& state) {
-  if (!header) return E_FAIL;
-  if (!IsCheck(header)) return S_FALSE;
-  state = header->GetCmdState() == 3 ? 4 : 2;
-  return S_OK;
+  return CheckControlState(header, state);
 }

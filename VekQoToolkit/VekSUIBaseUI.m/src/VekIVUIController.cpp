@@ -41,3 +41,7 @@ HRESULT VekIVUIController::HideControllerRay(unsigned int) { return E_FAIL; }
 HRESULT VekIVUIController::LockPoint(unsigned int, VekMathPoint&) { return E_FAIL; }
 
 HRESULT VekIVUIController::UnlockPoint(unsigned int) { return E_FAIL; }
+
+HRESULT VekIVUIController::DisplayGripName(unsigned int, const VekUnicodeString&, unsigned char) { return E_FAIL; }
+
+HRESULT VekIVUIController::RemoveGripName(unsigned int) { return E_FAIL; }
