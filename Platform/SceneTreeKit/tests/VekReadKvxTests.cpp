@@ -124,7 +124,7 @@ TEST(KvxResources, EveryModelOfTheProjectReads) {
     rep->Release();
     ++models;
   }
-  EXPECT_EQ(models, 13);
+  EXPECT_EQ(models, 15);
 }
 
 // Coordinates near the float's limit: the normals are computed in double (a
