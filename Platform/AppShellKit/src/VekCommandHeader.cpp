@@ -110,6 +110,13 @@ VekCommand* VekCommandHeader::RunCommand(int checkState) {
   }
   VekCommand* command = static_cast<VekCommand*>(made);
   if (command) {
+    // A new run ends the previous command still alive, as a stop would: once the header forgets it,
+    // nothing would ever destroy it.
+    VekCommand* previous = GetCommand();
+    if (previous && previous != command) {
+      if (previous->IsActivated()) previous->Cancel(nullptr, nullptr);
+      previous->RequestDelayedDestruction();
+    }
     if (_command) _command->Release();
     _command = command->GetComponentWeakRef();
   }

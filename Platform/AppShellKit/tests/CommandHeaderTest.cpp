@@ -9,6 +9,7 @@
 #include "VekApplication.h"
 #include "VekCommandHeader.h"
 #include "VekFillDictionary.h"
+#include "VekSysWeakRef.h"
 
 namespace {
 
@@ -218,6 +219,26 @@ TEST_F(HeaderFixture, StopCommandEndsTheLiveCommandAndClearsTheState) {
   EXPECT_EQ(h->GetCmdState(), 0);
   app->RunIdle();
   EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live - 1);
+  EXPECT_EQ(h->GetCommand(), nullptr);
+}
+
+// Starting a push header again ends the command it made before: the header forgets it, and
+// nothing else would ever destroy it.
+TEST_F(HeaderFixture, StartingAgainEndsThePreviousCommand) {
+  VekCommandHeader* h = CreateCmdHdrArgs("Hdr", "Lib", "TestHdrCmd", nullptr, "", "", 1);
+  VekCommand* first = h->StartCommand();
+  ASSERT_NE(first, nullptr);
+  VekSysWeakRef* firstRef = first->GetComponentWeakRef();
+  long live = VekBaseUnknown::LiveObjectCount();
+  VekCommand* second = h->StartCommand();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(h->GetCommand(), second);
+  app->RunIdle();
+  EXPECT_EQ(firstRef->GetComponent(), nullptr);
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);  // the second command in place of the first
+  firstRef->Release();
+  VekCommandHeader::StopCommand(h);
+  app->RunIdle();
   EXPECT_EQ(h->GetCommand(), nullptr);
 }
 
