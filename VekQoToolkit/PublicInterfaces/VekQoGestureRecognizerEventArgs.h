@@ -12,7 +12,8 @@ class VekQoGestureRecognizerEventArgs : public VekSYPEventArgs {
   ~VekQoGestureRecognizerEventArgs() override;
 
   VekString GetGestureName() const { return _gestureName; }
-  void SetGestureName(VekString name) { _gestureName = name; }
+  const VekString& GestureName() const { return _gestureName; }
+  void SetGestureName(const VekString& name) { _gestureName = name; }
   // The name carried by gesture-event arguments; "" for null arguments and
   // for arguments of any other class.
   static VekString GetGestureName(VekSYPEventArgs* args);

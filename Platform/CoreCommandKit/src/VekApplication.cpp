@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -40,8 +41,11 @@ struct State {
   VekApplication* main = nullptr;
   long long now = 0;
   long seq = 0;
-  std::map<FiringKey, TimeOut> timeOuts;
-  std::set<CommandKey> timeOutsByCommand;
+  // The time-outs' nodes come from a pool that keeps what they free: a
+  // recognizer counting down at every press costs no allocation once warm.
+  std::pmr::unsynchronized_pool_resource timeOutNodes;
+  std::pmr::map<FiringKey, TimeOut> timeOuts{&timeOutNodes};
+  std::pmr::set<CommandKey> timeOutsByCommand{&timeOutNodes};
   std::vector<Subscription> subscriptions;
   std::vector<VekCommand*> destructions;
   std::unordered_set<VekCommand*> queued;  // the commands of `destructions`

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,16 @@ class TestNotification : public VekNotification {
   VekDeclareClass;
 };
 VekImplementClass(TestNotification, VekNotification)
+
+// Every allocation of this test program through the plain form is counted.
+static std::atomic<long> g_plainAllocations{0};
+void* operator new(std::size_t size) {
+  ++g_plainAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -245,4 +258,24 @@ TEST(CommandActivity, ActivateDesactivateAndCancelAnswerSFalseWhenNothingChanges
   EXPECT_EQ(c.Cancel(nullptr, nullptr), S_OK);
   EXPECT_EQ(c.IsActivated(), 0);
   EXPECT_EQ(c.Cancel(nullptr, nullptr), S_FALSE);
+}
+
+// A command counting down again and again, as a recognizer does at each
+// press: once the time-outs have had as many entries, adding, removing and
+// firing them asks the heap for nothing.
+TEST_F(AppFixture, RepeatedTimeOutsCostNoAllocationOnceWarm) {
+  std::vector<VekCommand*> commands;
+  for (int i = 0; i < 50; ++i) commands.push_back(new VekCommand(nullptr, "c"));
+  auto nothing = [](VekCommand*, int, void*) {};
+  auto round = [&] {
+    for (VekCommand* c : commands) app->AddTimeOut(100, c, nullptr, nothing);
+    for (size_t i = 0; i < commands.size(); i += 2) app->RemoveTimeOut(100, commands[i]);
+    app->AdvanceTime(100);
+  };
+  round();
+  const long before = g_plainAllocations;
+  for (int i = 0; i < 10; ++i) round();
+  EXPECT_EQ(g_plainAllocations - before, 0);
+  EXPECT_EQ(app->PendingTimeOutCount(), 0);
+  for (VekCommand* c : commands) c->Release();
 }

@@ -70,6 +70,11 @@ VekIVGestureRecognizer::~VekIVGestureRecognizer() {
   ReleaseAndClear(_pEndedNotification);
   ReleaseAndClear(_pRecognizedNotification);
   ReleaseAndClear(_pCancelledNotification);
+  for (VekQoGestureRecognizerEventArgs*& args : _pKeptArgs)
+    if (args) {
+      args->Release();
+      args = nullptr;
+    }
   VekImmersiveNotificationRouter* router = nullptr;
   if (SUCCEEDED(VekImmersiveNotificationRouter::GetRouterInstance(router, 0))) router->ForgetGestureRecognizer(this);
 }
@@ -216,11 +221,36 @@ HRESULT VekIVGestureRecognizer::SetState(const VekIVGestureRecognizerState& stat
   return S_OK;
 }
 
+VekQoGestureRecognizerEventArgs** VekIVGestureRecognizer::KeptArgsOf(VekSYPEvent* event) {
+  VekQoGestureRecognizerEventArgs** free = nullptr;
+  for (VekQoGestureRecognizerEventArgs*& args : _pKeptArgs) {
+    if (args && args->GetEvent() == event) return &args;
+    if (!args && !free) free = &args;
+  }
+  return free;
+}
+
 void VekIVGestureRecognizer::DispatchGestureEvent(VekSYPEvent* event) {
   if (!event) return;
-  VekQoGestureRecognizerEventArgs* pEventArgs = new (std::nothrow) VekQoGestureRecognizerEventArgs(event);
-  if (!pEventArgs) return;
-  pEventArgs->SetGestureName(_name);
+  VekQoGestureRecognizerEventArgs** kept = KeptArgsOf(event);
+  VekQoGestureRecognizerEventArgs* pEventArgs = kept ? *kept : nullptr;
+  // Only the recognizer holds them: no handler kept them and no dispatch of
+  // them runs (a dispatch holds a reference), so a nested one gets new ones.
+  const bool reusable = pEventArgs && pEventArgs->GetRefCount() == 1 && !pEventArgs->IsConsumed() &&
+                        pEventArgs->GestureName() == _name;
+  if (reusable) {
+    pEventArgs->AddRef();
+  } else {
+    pEventArgs = new (std::nothrow) VekQoGestureRecognizerEventArgs(event);
+    if (!pEventArgs) return;
+    pEventArgs->SetGestureName(_name);
+    if (kept) {
+      // Those a handler still holds stay as they are, and are its own.
+      if (*kept) (*kept)->Release();
+      *kept = pEventArgs;
+      pEventArgs->AddRef();
+    }
+  }
   if (Dispatch(pEventArgs) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
   pEventArgs->Release();
 }
