@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <map>
-#include <memory_resource>
-#include <set>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -29,23 +25,126 @@ struct Subscription {
   void* data;
   long seq;
 };
-// Time-outs in firing order (due time, then the order they were added), and
-// the same by command and delay for removal: with hundreds of recognizers
-// each counting down, neither a removal nor a firing may scan them all.
-typedef std::pair<long long, long> FiringKey;
-typedef std::tuple<std::uintptr_t, int, long long, long> CommandKey;
-CommandKey KeyOf(const TimeOut& t) {
-  return {reinterpret_cast<std::uintptr_t>(t.command), t.delay, t.due, t.seq};
-}
+// The pending time-outs: entries in a slab whose freed places are reused, a
+// binary heap of them in firing order (due time, then the order they were
+// added), and each command's entries linked together for removal by command
+// and delay. With hundreds of recognizers each counting down, adding,
+// removing or firing one costs a logarithm of their number, never a scan,
+// and once warm no allocation.
+class TimeOutQueue {
+public:
+  void Add(const TimeOut& t) {
+    long e = _free;
+    if (e >= 0) {
+      _free = _entries[e].next;
+    } else {
+      e = static_cast<long>(_entries.size());
+      _entries.emplace_back();
+    }
+    Entry& entry = _entries[e];
+    entry.t = t;
+    // First of its command's list; the list's order does not matter.
+    long& first = _firstOf.try_emplace(t.command, -1).first->second;
+    entry.prev = -1;
+    entry.next = first;
+    if (first >= 0) _entries[first].prev = e;
+    first = e;
+    _heap.push_back(e);
+    entry.heapPos = _heap.size() - 1;
+    SiftUp(entry.heapPos);
+  }
+  // Removes the earliest of that command and delay; false when there is none.
+  bool RemoveEarliest(VekCommand* command, int delay) {
+    auto it = _firstOf.find(command);
+    if (it == _firstOf.end()) return false;
+    long earliest = -1;
+    for (long e = it->second; e >= 0; e = _entries[e].next)
+      if (_entries[e].t.delay == delay && (earliest < 0 || Before(e, earliest))) earliest = e;
+    if (earliest < 0) return false;
+    Erase(earliest);
+    return true;
+  }
+  // Takes out the first time-out due by `end`; false when none is.
+  bool PopDue(long long end, TimeOut& out) {
+    if (_heap.empty() || _entries[_heap.front()].t.due > end) return false;
+    out = _entries[_heap.front()].t;
+    Erase(_heap.front());
+    return true;
+  }
+  void Forget(VekCommand* command) {
+    auto it = _firstOf.find(command);
+    if (it == _firstOf.end()) return;
+    while (it->second >= 0) Erase(it->second);
+    _firstOf.erase(command);
+  }
+  size_t Size() const { return _heap.size(); }
+
+private:
+  struct Entry {
+    TimeOut t{};
+    size_t heapPos = 0;
+    long prev = -1, next = -1;  // in its command's list, or `next` in the free list
+  };
+  bool Before(long a, long b) const {
+    const TimeOut &x = _entries[a].t, &y = _entries[b].t;
+    return x.due != y.due ? x.due < y.due : x.seq < y.seq;
+  }
+  void Put(size_t pos, long e) {
+    _heap[pos] = e;
+    _entries[e].heapPos = pos;
+  }
+  void SiftUp(size_t pos) {
+    const long e = _heap[pos];
+    while (pos > 0 && Before(e, _heap[(pos - 1) / 2])) {
+      Put(pos, _heap[(pos - 1) / 2]);
+      pos = (pos - 1) / 2;
+    }
+    Put(pos, e);
+  }
+  void SiftDown(size_t pos) {
+    const long e = _heap[pos];
+    for (;;) {
+      size_t child = 2 * pos + 1;
+      if (child >= _heap.size()) break;
+      if (child + 1 < _heap.size() && Before(_heap[child + 1], _heap[child])) ++child;
+      if (!Before(_heap[child], e)) break;
+      Put(pos, _heap[child]);
+      pos = child;
+    }
+    Put(pos, e);
+  }
+  void Erase(long e) {
+    Entry& entry = _entries[e];
+    const size_t pos = entry.heapPos;
+    const long last = _heap.back();
+    _heap.pop_back();
+    if (last != e) {
+      Put(pos, last);
+      SiftUp(pos);
+      SiftDown(_entries[last].heapPos);
+    }
+    if (entry.next >= 0) _entries[entry.next].prev = entry.prev;
+    if (entry.prev >= 0)
+      _entries[entry.prev].next = entry.next;
+    else
+      _firstOf.find(entry.t.command)->second = entry.next;
+    entry.prev = -1;
+    entry.next = _free;
+    _free = e;
+  }
+
+  std::vector<Entry> _entries;
+  long _free = -1;
+  std::vector<long> _heap;
+  // Each command's first entry (-1 once it has none), kept until it dies.
+  std::unordered_map<VekCommand*, long> _firstOf;
+};
+
 struct State {
   VekApplication* main = nullptr;
   long long now = 0;
   long seq = 0;
-  // The time-outs' nodes come from a pool that keeps what they free: a
-  // recognizer counting down at every press costs no allocation once warm.
-  std::pmr::unsynchronized_pool_resource timeOutNodes;
-  std::pmr::map<FiringKey, TimeOut> timeOuts{&timeOutNodes};
-  std::pmr::set<CommandKey> timeOutsByCommand{&timeOutNodes};
+  TimeOutQueue timeOuts;
   std::vector<Subscription> subscriptions;
   std::vector<VekCommand*> destructions;
   std::unordered_set<VekCommand*> queued;  // the commands of `destructions`
@@ -70,24 +169,15 @@ VekApplication* VekApplication::MainApplication() { return S().main; }
 
 int VekApplication::AddTimeOut(int delay, VekCommand* command, void* data, VekApplicationCallback callback, void*) {
   if (!callback || delay < 0) return 1;
-  const TimeOut t{S().now + delay, ++S().seq, delay, command, data, callback};
-  S().timeOuts.emplace(FiringKey(t.due, t.seq), t);
-  S().timeOutsByCommand.insert(KeyOf(t));
+  S().timeOuts.Add(TimeOut{S().now + delay, ++S().seq, delay, command, data, callback});
   return 0;
 }
 
 int VekApplication::RemoveTimeOut(int delay, VekCommand* command) {
-  auto& s = S();
-  // The earliest due of that command and delay comes first in its range.
-  const std::uintptr_t c = reinterpret_cast<std::uintptr_t>(command);
-  auto it = s.timeOutsByCommand.lower_bound({c, delay, LLONG_MIN, LONG_MIN});
-  if (it == s.timeOutsByCommand.end() || std::get<0>(*it) != c || std::get<1>(*it) != delay) return 1;
-  s.timeOuts.erase(FiringKey(std::get<2>(*it), std::get<3>(*it)));
-  s.timeOutsByCommand.erase(it);
-  return 0;
+  return S().timeOuts.RemoveEarliest(command, delay) ? 0 : 1;
 }
 
-int VekApplication::PendingTimeOutCount() const { return static_cast<int>(S().timeOuts.size()); }
+int VekApplication::PendingTimeOutCount() const { return static_cast<int>(S().timeOuts.Size()); }
 
 int VekApplication::Subscribe(int kind, VekCommand* command, VekApplicationCallback callback, void* data) {
   if (!callback) return 1;
@@ -115,14 +205,9 @@ long long VekApplication::CurrentTime() { return S().now; }
 void VekApplication::AdvanceTime(int milliseconds) {
   if (milliseconds < 0) return;
   long long end = S().now + milliseconds;
-  for (;;) {
-    auto& s = S();
-    auto next = s.timeOuts.begin();
-    if (next == s.timeOuts.end() || next->second.due > end) break;
-    const TimeOut t = next->second;
-    s.timeOuts.erase(next);
-    s.timeOutsByCommand.erase(KeyOf(t));
-    s.now = t.due;
+  TimeOut t;
+  while (S().timeOuts.PopDue(end, t)) {
+    S().now = t.due;
     t.callback(t.command, t.delay, t.data);
   }
   S().now = end;
@@ -170,12 +255,7 @@ int VekApplication::PendingDestructionCount() { return static_cast<int>(S().dest
 
 void VekApplication::ForgetCommand(VekCommand* command) {
   auto& s = S();
-  const std::uintptr_t c = reinterpret_cast<std::uintptr_t>(command);
-  auto first = s.timeOutsByCommand.lower_bound({c, INT_MIN, LLONG_MIN, LONG_MIN});
-  auto last = first;
-  for (; last != s.timeOutsByCommand.end() && std::get<0>(*last) == c; ++last)
-    s.timeOuts.erase(FiringKey(std::get<2>(*last), std::get<3>(*last)));
-  s.timeOutsByCommand.erase(first, last);
+  s.timeOuts.Forget(command);
   std::erase_if(s.subscriptions, [&](const Subscription& x) { return x.command == command; });
   if (s.queued.erase(command)) std::erase(s.destructions, command);
   if (auto it = s.runningIndex.find(command); it != s.runningIndex.end()) {
