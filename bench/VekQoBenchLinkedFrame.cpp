@@ -120,6 +120,13 @@ struct LinkedWorld {
   // it), whose button changes as the rig's would, and the recognizers are
   // called directly.
   void BaselineButton(unsigned int button, unsigned int state) {
+    QuietButton(button, state);
+    auto* args = new IVDeviceButtonEvtArgs(IVDeviceHandleEvents::IVDeviceButtonUpdated(), button, state);
+    BaselineCall([&](VekIVGestureRecognizer* r) { r->OnButtonEvent(quiet, args); });
+    args->Release();
+  }
+  IVIDeviceHandle* quiet = nullptr;
+  void QuietButton(unsigned int button, unsigned int state) {
     if (!quiet) {
       quiet = new IVIDeviceHandle();
       VekMathTransformation pose;
@@ -129,11 +136,65 @@ struct LinkedWorld {
       VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, quiet);
     }
     quiet->SetButtonState(button, state);
-    auto* args = new IVDeviceButtonEvtArgs(IVDeviceHandleEvents::IVDeviceButtonUpdated(), button, state);
-    BaselineCall([&](VekIVGestureRecognizer* r) { r->OnButtonEvent(quiet, args); });
-    args->Release();
   }
-  IVIDeviceHandle* quiet = nullptr;
+
+  // The recognizers' work on a button event written out by hand: each reads
+  // the trigger as the session reports it, a click arms or drops its
+  // count-down, a drag samples the hand at its ends, and every state change
+  // calls one handler with arguments on the stack in place of the
+  // notification and the gesture event.
+  struct StateChangeArgs {
+    const VekString* name;
+    int state;
+  };
+  struct HandWritten {
+    unsigned int lastButton = 0;
+    int state = 0;
+    long long deadline = -1;
+    VekMathTransformation began, current;
+  };
+  std::vector<HandWritten> handWritten;
+  VekString handWrittenName{"HandWritten"};
+  long handled = 0;
+  __attribute__((noinline)) void OnStateChange(const StateChangeArgs& args) {
+    handled += args.state + args.name->GetLengthInChar();
+  }
+  void ChangeState(HandWritten& h, int state) {
+    h.state = state;
+    OnStateChange(StateChangeArgs{&handWrittenName, state});
+  }
+  void HandWrittenButton(unsigned int button) {
+    handWritten.resize(recognizers.size());
+    const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+    const unsigned int hand = VekImmersiveServices::RightHandID();
+    for (size_t i = 0; i < handWritten.size(); ++i) {
+      HandWritten& h = handWritten[i];
+      // Move-over recognizers listen to no button.
+      if (i % 3 == 2 || button != trigger) continue;
+      unsigned int state = 0;
+      if (FAILED(VekImmersiveServices::GetButtonState(trigger, state)) || state == h.lastButton) continue;
+      h.lastButton = state;
+      if (i % 3 == 0) {
+        if (state == 1) {
+          h.deadline = VekApplication::CurrentTime() + 500;
+          ChangeState(h, IVGestureRecognizerStatePossible);
+        } else {
+          h.deadline = -1;
+          ChangeState(h, IVGestureRecognizerStateRecognized);
+          ChangeState(h, IVGestureRecognizerStatePossible);
+        }
+      } else {
+        VekImmersiveServices::TrackerLocationTransfInWord(hand, h.current);
+        if (state == 1) {
+          h.began = h.current;
+          ChangeState(h, IVGestureRecognizerStateBegan);
+        } else {
+          ChangeState(h, IVGestureRecognizerStateEnded);
+          h.began = h.current = VekMathTransformation();
+        }
+      }
+    }
+  }
   // The hand-written frame: a vector of virtual calls to the components.
   void BaselineTick() {
     for (VekQoManipulatorComponent* c : components) c->Tick(1.0f / 90, VekQoSceneController::QoExecutionStep3);
@@ -160,6 +221,32 @@ void BM_LinkedRouterButton(benchmark::State& state) {
   state.counters["frame_share"] = ns / kFrameNs;
 }
 BENCHMARK(BM_LinkedRouterButton)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
+
+// The same button events beside the hand-written recognizers: what the
+// router, the recognizers' notifications and their gesture events add to the
+// work the recognizers must do anyway.
+void BM_LinkedButtonStateChanges(benchmark::State& state) {
+  LinkedWorld w(static_cast<int>(state.range(0)), 0);
+  const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+  unsigned int pressed = 0, handPressed = 0;
+  const double ns = VekQoBenchBeside(
+      state,
+      [&] {
+        pressed ^= 1;
+        if (pressed)
+          w.rig.PressButton(trigger);
+        else
+          w.rig.ReleaseButton(trigger);
+      },
+      [&] {
+        handPressed ^= 1;
+        w.QuietButton(trigger, handPressed);
+        w.HandWrittenButton(trigger);
+      });
+  state.counters["frame_share"] = ns / kFrameNs;
+  benchmark::DoNotOptimize(w.handled);
+}
+BENCHMARK(BM_LinkedButtonStateChanges)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
 
 void BM_LinkedRouterHand(benchmark::State& state) {
   LinkedWorld w(static_cast<int>(state.range(0)), 0);

@@ -92,9 +92,9 @@ protected:
 private:
   VekNotification* NotificationOf(const VekIVGestureRecognizerState& state);
   static VekSYPEvent* EventOf(const VekIVGestureRecognizerState& state);
-  // The slot of the arguments kept for `event`, else an empty slot; null when
+  // The slot of the arguments kept for `event`, else an empty slot; -1 when
   // every slot keeps another event's.
-  VekQoGestureRecognizerEventArgs** KeptArgsOf(VekSYPEvent* event);
+  int KeptArgsSlot(VekSYPEvent* event) const;
 
   // Owned; null until RepDisplayer() makes it.
   VekIVRepDisplayer* _pRepDisplayer = nullptr;
@@ -108,7 +108,9 @@ private:
   VekNotification* _pRecognizedNotification = nullptr;
   // The arguments last dispatched with each gesture event (five of them),
   // one reference each, for the next dispatch of that event.
-  VekQoGestureRecognizerEventArgs* _pKeptArgs[5] = {};
+  static constexpr int kKeptArgs = 5;
+  VekSYPEvent* _keptEvents[kKeptArgs] = {};
+  VekQoGestureRecognizerEventArgs* _pKeptArgs[kKeptArgs] = {};
   VekString _name;
 };
 

@@ -28,9 +28,11 @@ struct Subscription {
 // The pending time-outs: entries in a slab whose freed places are reused, a
 // binary heap of them in firing order (due time, then the order they were
 // added), and each command's entries linked together for removal by command
-// and delay. With hundreds of recognizers each counting down, adding,
-// removing or firing one costs a logarithm of their number, never a scan,
-// and once warm no allocation.
+// and delay. A removed entry is only marked: it leaves the heap when it comes
+// to the top or when the marked ones outnumber the others. With hundreds of
+// recognizers each counting down, adding, removing or firing one costs at
+// most a logarithm of their number (amortized), never a scan, and once warm
+// no allocation.
 class TimeOutQueue {
 public:
   void Add(const TimeOut& t) {
@@ -43,100 +45,108 @@ public:
     }
     Entry& entry = _entries[e];
     entry.t = t;
+    entry.pending = true;
     // First of its command's list; the list's order does not matter.
     long& first = _firstOf.try_emplace(t.command, -1).first->second;
     entry.prev = -1;
     entry.next = first;
     if (first >= 0) _entries[first].prev = e;
     first = e;
-    _heap.push_back(e);
-    entry.heapPos = _heap.size() - 1;
-    SiftUp(entry.heapPos);
+    _heap.push_back(Item{t.due, t.seq, e});
+    std::push_heap(_heap.begin(), _heap.end(), Later);
   }
   // Removes the earliest of that command and delay; false when there is none.
   bool RemoveEarliest(VekCommand* command, int delay) {
     auto it = _firstOf.find(command);
     if (it == _firstOf.end()) return false;
     long earliest = -1;
-    for (long e = it->second; e >= 0; e = _entries[e].next)
-      if (_entries[e].t.delay == delay && (earliest < 0 || Before(e, earliest))) earliest = e;
+    for (long e = it->second; e >= 0; e = _entries[e].next) {
+      const TimeOut& t = _entries[e].t;
+      if (t.delay != delay) continue;
+      if (earliest < 0 || t.due < _entries[earliest].t.due ||
+          (t.due == _entries[earliest].t.due && t.seq < _entries[earliest].t.seq))
+        earliest = e;
+    }
     if (earliest < 0) return false;
-    Erase(earliest);
+    Drop(earliest, it->second);
+    Compact();
     return true;
   }
   // Takes out the first time-out due by `end`; false when none is.
   bool PopDue(long long end, TimeOut& out) {
-    if (_heap.empty() || _entries[_heap.front()].t.due > end) return false;
-    out = _entries[_heap.front()].t;
-    Erase(_heap.front());
+    SkipDropped();
+    if (_heap.empty() || _heap.front().due > end) return false;
+    const long e = _heap.front().entry;
+    out = _entries[e].t;
+    Drop(e, _firstOf.find(out.command)->second);
+    SkipDropped();
     return true;
   }
   void Forget(VekCommand* command) {
     auto it = _firstOf.find(command);
     if (it == _firstOf.end()) return;
-    while (it->second >= 0) Erase(it->second);
-    _firstOf.erase(command);
+    while (it->second >= 0) Drop(it->second, it->second);
+    _firstOf.erase(it);
+    Compact();
   }
-  size_t Size() const { return _heap.size(); }
+  size_t Size() const { return _heap.size() - _dropped; }
 
 private:
   struct Entry {
     TimeOut t{};
-    size_t heapPos = 0;
+    bool pending = false;
     long prev = -1, next = -1;  // in its command's list, or `next` in the free list
   };
-  bool Before(long a, long b) const {
-    const TimeOut &x = _entries[a].t, &y = _entries[b].t;
-    return x.due != y.due ? x.due < y.due : x.seq < y.seq;
-  }
-  void Put(size_t pos, long e) {
-    _heap[pos] = e;
-    _entries[e].heapPos = pos;
-  }
-  void SiftUp(size_t pos) {
-    const long e = _heap[pos];
-    while (pos > 0 && Before(e, _heap[(pos - 1) / 2])) {
-      Put(pos, _heap[(pos - 1) / 2]);
-      pos = (pos - 1) / 2;
-    }
-    Put(pos, e);
-  }
-  void SiftDown(size_t pos) {
-    const long e = _heap[pos];
-    for (;;) {
-      size_t child = 2 * pos + 1;
-      if (child >= _heap.size()) break;
-      if (child + 1 < _heap.size() && Before(_heap[child + 1], _heap[child])) ++child;
-      if (!Before(_heap[child], e)) break;
-      Put(pos, _heap[child]);
-      pos = child;
-    }
-    Put(pos, e);
-  }
-  void Erase(long e) {
+  // The firing key is kept in the heap itself, so that sifting reads no entry.
+  struct Item {
+    long long due;
+    long seq;
+    long entry;
+  };
+  static bool Later(const Item& x, const Item& y) { return x.due != y.due ? x.due > y.due : x.seq > y.seq; }
+  // Out of its command's list and marked; `first` is the list's first entry.
+  void Drop(long e, long& first) {
     Entry& entry = _entries[e];
-    const size_t pos = entry.heapPos;
-    const long last = _heap.back();
-    _heap.pop_back();
-    if (last != e) {
-      Put(pos, last);
-      SiftUp(pos);
-      SiftDown(_entries[last].heapPos);
-    }
     if (entry.next >= 0) _entries[entry.next].prev = entry.prev;
     if (entry.prev >= 0)
       _entries[entry.prev].next = entry.next;
     else
-      _firstOf.find(entry.t.command)->second = entry.next;
-    entry.prev = -1;
-    entry.next = _free;
+      first = entry.next;
+    entry.prev = entry.next = -1;
+    entry.pending = false;
+    ++_dropped;
+  }
+  void Free(long e) {
+    _entries[e].next = _free;
     _free = e;
+    --_dropped;
+  }
+  void SkipDropped() {
+    while (!_heap.empty() && !_entries[_heap.front().entry].pending) {
+      std::pop_heap(_heap.begin(), _heap.end(), Later);
+      Free(_heap.back().entry);
+      _heap.pop_back();
+    }
+  }
+  void Compact() {
+    SkipDropped();
+    if (_dropped * 2 <= _heap.size()) return;
+    size_t kept = 0;
+    for (const Item& item : _heap) {
+      if (_entries[item.entry].pending)
+        _heap[kept++] = item;
+      else
+        Free(item.entry);
+    }
+    _heap.resize(kept);
+    std::make_heap(_heap.begin(), _heap.end(), Later);
   }
 
   std::vector<Entry> _entries;
   long _free = -1;
-  std::vector<long> _heap;
-  // Each command's first entry (-1 once it has none), kept until it dies.
+  std::vector<Item> _heap;
+  size_t _dropped = 0;  // marked entries still in the heap
+  // Each command's first pending entry (-1 once it has none), kept until it dies.
   std::unordered_map<VekCommand*, long> _firstOf;
 };
 

@@ -46,14 +46,14 @@ void ReleaseAndClear(VekNotification*& slot) {
 // A gesture UI event, made on the first call that finds the toolkit's event
 // factory, then kept for the process.
 VekSYPEvent* GestureEvent(VekSYPEvent*& kept, const char* name) {
+  if (kept) return kept;
   VekSYPEventFactory* pEventFactory = VekQoCmd::GetEventFactory();
   if (!pEventFactory) {
     VEK_CHECK_FAILED("pEventFactory");
     return nullptr;
   }
-  if (!kept)
-    kept = pEventFactory->NewEvent(name, 2, VekQoGestureRecognizerEventArgs::MetaObject(),
-                                   VekIVGestureRecognizer::MetaObject());
+  kept = pEventFactory->NewEvent(name, 2, VekQoGestureRecognizerEventArgs::MetaObject(),
+                                 VekIVGestureRecognizer::MetaObject());
   return kept;
 }
 
@@ -221,33 +221,34 @@ HRESULT VekIVGestureRecognizer::SetState(const VekIVGestureRecognizerState& stat
   return S_OK;
 }
 
-VekQoGestureRecognizerEventArgs** VekIVGestureRecognizer::KeptArgsOf(VekSYPEvent* event) {
-  VekQoGestureRecognizerEventArgs** free = nullptr;
-  for (VekQoGestureRecognizerEventArgs*& args : _pKeptArgs) {
-    if (args && args->GetEvent() == event) return &args;
-    if (!args && !free) free = &args;
+int VekIVGestureRecognizer::KeptArgsSlot(VekSYPEvent* event) const {
+  int free = -1;
+  for (int i = 0; i < kKeptArgs; ++i) {
+    if (_keptEvents[i] == event) return i;
+    if (!_keptEvents[i] && free < 0) free = i;
   }
   return free;
 }
 
 void VekIVGestureRecognizer::DispatchGestureEvent(VekSYPEvent* event) {
   if (!event) return;
-  VekQoGestureRecognizerEventArgs** kept = KeptArgsOf(event);
-  VekQoGestureRecognizerEventArgs* pEventArgs = kept ? *kept : nullptr;
+  const int slot = KeptArgsSlot(event);
+  VekQoGestureRecognizerEventArgs* pEventArgs = slot >= 0 ? _pKeptArgs[slot] : nullptr;
   // Only the recognizer holds them: no handler kept them and no dispatch of
   // them runs (a dispatch holds a reference), so a nested one gets new ones.
-  const bool reusable = pEventArgs && pEventArgs->GetRefCount() == 1 && !pEventArgs->IsConsumed() &&
-                        pEventArgs->GestureName() == _name;
+  const bool reusable =
+      pEventArgs && pEventArgs->GetRefCount() == 1 && !pEventArgs->IsConsumed() && !pEventArgs->_renamed;
   if (reusable) {
     pEventArgs->AddRef();
   } else {
     pEventArgs = new (std::nothrow) VekQoGestureRecognizerEventArgs(event);
     if (!pEventArgs) return;
-    pEventArgs->SetGestureName(_name);
-    if (kept) {
+    pEventArgs->_gestureName = _name;
+    if (slot >= 0) {
       // Those a handler still holds stay as they are, and are its own.
-      if (*kept) (*kept)->Release();
-      *kept = pEventArgs;
+      if (_pKeptArgs[slot]) _pKeptArgs[slot]->Release();
+      _pKeptArgs[slot] = pEventArgs;
+      _keptEvents[slot] = event;
       pEventArgs->AddRef();
     }
   }
