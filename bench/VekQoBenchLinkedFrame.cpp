@@ -163,7 +163,7 @@ struct LinkedWorld {
     h.state = state;
     OnStateChange(StateChangeArgs{&handWrittenName, state});
   }
-  void HandWrittenButton(unsigned int button) {
+  __attribute__((noinline)) void HandWrittenButton(unsigned int button) {
     handWritten.resize(recognizers.size());
     const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
     const unsigned int hand = VekImmersiveServices::RightHandID();
