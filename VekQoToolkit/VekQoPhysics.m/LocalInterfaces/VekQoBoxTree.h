@@ -1,12 +1,19 @@
 #pragma once
 // A tree of axis-aligned boxes, built anew for each frame of the physics
-// world: each node bounds its children, split at the median of the longest
-// axis of their centres, so that the depth stays a logarithm of the count
-// whatever the bodies' arrangement (a row, a column, a stack or a grid).
-// Building costs N log N; asking for the boxes that meet one box costs the
-// depth plus what it finds. The storage is kept from frame to frame.
+// world to find the pairs of boxes that meet. Each node splits its boxes
+// along the longest extent of their centres, at the median, moved to where
+// the centres change so that a row, a column or a layer of a grid is never
+// cut through its middle: whatever the arrangement, sibling subtrees of boxes
+// set apart do not meet, and the depth stays a logarithm of the count.
+// Building costs N log N; the pairs are found by walking the tree against
+// itself, so that two subtrees that do not meet cost one test, and the whole
+// walk about the number of boxes plus the pairs found. The storage is kept
+// from frame to frame.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
 #include <vector>
 
 struct VekQoAxisBox {
@@ -26,86 +33,137 @@ struct VekQoAxisBox {
 
 class VekQoBoxTree {
 public:
-  // The boxes, each with the number the caller knows it by.
+  // A box with the number the caller knows it by.
   struct Item {
     VekQoAxisBox box;
     size_t id;
   };
 
-  // Takes the items (their order is changed).
-  void Build(std::vector<Item>& items) {
-    _items.swap(items);
+  void Build(const std::vector<Item>& items) {
+    const size_t n = items.size();
+    _keys.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      for (int a = 0; a < 3; ++a) _keys[i].c[a] = (items[i].box.lo[a] + items[i].box.hi[a]) / 2;
+      _keys[i].item = i;
+    }
     _nodes.clear();
-    if (_items.empty()) return;
+    _items.resize(n);
+    if (n == 0) return;
     _nodes.resize(1);
-    BuildNode(0, 0, _items.size());
-  }
-
-  // `found(id)` for every item whose box meets `box`.
-  template <class Found>
-  void ForEachMeeting(const VekQoAxisBox& box, Found found) const {
-    if (_nodes.empty()) return;
-    _stack.clear();
-    _stack.push_back(0);
-    while (!_stack.empty()) {
-      const Node& node = _nodes[_stack.back()];
-      _stack.pop_back();
-      if (!node.box.Meets(box)) continue;
-      if (node.count > 0) {
-        for (size_t i = node.first; i < node.first + node.count; ++i)
-          if (_items[i].box.Meets(box)) found(_items[i].id);
+    Split(0, 0, n);
+    // The items in the tree's order, so that a leaf's are side by side; the
+    // bounds from the leaves up (children come after their parent).
+    for (size_t k = 0; k < n; ++k) _items[k] = items[_keys[k].item];
+    for (size_t node = _nodes.size(); node-- > 0;) {
+      Node& x = _nodes[node];
+      if (x.leaf) {
+        x.box = _items[x.first].box;
+        for (size_t k = x.first + 1; k < x.first + x.count; ++k) x.box.Absorb(_items[k].box);
       } else {
-        _stack.push_back(node.first);
-        _stack.push_back(node.first + 1);
+        x.box = _nodes[x.left].box;
+        x.box.Absorb(_nodes[x.left + 1].box);
       }
     }
   }
 
-  // The items as the tree holds them, for the caller's own walk.
-  const std::vector<Item>& Items() const { return _items; }
+  // `found(a, b)` once for every two items whose boxes meet.
+  template <class Found>
+  void ForEachMeetingPair(Found found) const {
+    if (_nodes.empty()) return;
+    _stack.clear();
+    _stack.push_back({0, 0});
+    while (!_stack.empty()) {
+      const auto [a, b] = _stack.back();
+      _stack.pop_back();
+      const Node &x = _nodes[a], &y = _nodes[b];
+      if (a == b) {
+        if (x.leaf) {
+          for (size_t i = x.first; i < x.first + x.count; ++i)
+            for (size_t j = i + 1; j < x.first + x.count; ++j)
+              if (_items[i].box.Meets(_items[j].box)) found(_items[i].id, _items[j].id);
+        } else {
+          _stack.push_back({x.left, x.left});
+          _stack.push_back({x.left + 1, x.left + 1});
+          _stack.push_back({x.left, x.left + 1});
+        }
+        continue;
+      }
+      if (!x.box.Meets(y.box)) continue;
+      if (x.leaf && y.leaf) {
+        for (size_t i = x.first; i < x.first + x.count; ++i)
+          for (size_t j = y.first; j < y.first + y.count; ++j)
+            if (_items[i].box.Meets(_items[j].box)) found(_items[i].id, _items[j].id);
+      } else if (y.leaf || (!x.leaf && x.count >= y.count)) {
+        _stack.push_back({x.left, b});
+        _stack.push_back({x.left + 1, b});
+      } else {
+        _stack.push_back({a, y.left});
+        _stack.push_back({a, y.left + 1});
+      }
+    }
+  }
 
 private:
-  // A leaf holds `count` items from `first`; an inner node (count 0) has its
-  // two children at `first` and `first + 1`.
+  // An item's centre, partitioned in place while the tree is built.
+  struct Key {
+    double c[3];
+    size_t item;
+  };
+  // The items from `first` (in the tree's order), `count` of them; an inner
+  // node has its two children at `left` and `left + 1`.
   struct Node {
     VekQoAxisBox box;
-    size_t first;
-    size_t count;
+    size_t first = 0, count = 0, left = 0;
+    bool leaf = true;
   };
   static constexpr size_t kLeafItems = 4;
 
-  // The node at `index` for the items from `begin` to `end`, and below it.
-  void BuildNode(size_t index, size_t begin, size_t end) {
-    VekQoAxisBox bounds = _items[begin].box, centres = Centre(_items[begin].box);
-    for (size_t i = begin + 1; i < end; ++i) {
-      bounds.Absorb(_items[i].box);
-      centres.Absorb(Centre(_items[i].box));
-    }
-    _nodes[index] = Node{bounds, begin, end - begin};
+  // The node at `index` for the keys from `begin` to `end`, and below it.
+  void Split(size_t index, size_t begin, size_t end) {
+    _nodes[index] = Node{VekQoAxisBox{}, begin, end - begin, 0, true};
     if (end - begin <= kLeafItems) return;
+    double lo[3], hi[3];
+    for (int a = 0; a < 3; ++a) lo[a] = hi[a] = _keys[begin].c[a];
+    for (size_t k = begin + 1; k < end; ++k)
+      for (int a = 0; a < 3; ++a) {
+        lo[a] = std::min(lo[a], _keys[k].c[a]);
+        hi[a] = std::max(hi[a], _keys[k].c[a]);
+      }
     int axis = 0;
     for (int a = 1; a < 3; ++a)
-      if (centres.hi[a] - centres.lo[a] > centres.hi[axis] - centres.lo[axis]) axis = a;
-    const size_t middle = begin + (end - begin) / 2;
-    std::nth_element(_items.begin() + static_cast<std::ptrdiff_t>(begin),
-                     _items.begin() + static_cast<std::ptrdiff_t>(middle),
-                     _items.begin() + static_cast<std::ptrdiff_t>(end), [axis](const Item& x, const Item& y) {
-                       return x.box.lo[axis] + x.box.hi[axis] < y.box.lo[axis] + y.box.hi[axis];
-                     });
+      if (hi[a] - lo[a] > hi[axis] - lo[axis]) axis = a;
+    auto first = _keys.begin() + static_cast<std::ptrdiff_t>(begin);
+    auto last = _keys.begin() + static_cast<std::ptrdiff_t>(end);
+    const size_t half = begin + (end - begin) / 2;
+    size_t split = half;
+    // Centres all at one place (a pile) are cut by count.
+    if (hi[axis] - lo[axis] > 0) {
+      std::nth_element(first, _keys.begin() + static_cast<std::ptrdiff_t>(half), last,
+                       [axis](const Key& x, const Key& y) { return x.c[axis] < y.c[axis]; });
+      const double median = _keys[half].c[axis];
+      const size_t below = begin + static_cast<size_t>(std::partition(first, last, [&](const Key& k) {
+                                                         return k.c[axis] < median;
+                                                       }) - first);
+      const size_t upTo =
+          begin + static_cast<size_t>(std::partition(_keys.begin() + static_cast<std::ptrdiff_t>(below), last,
+                                                     [&](const Key& k) { return k.c[axis] == median; }) -
+                                      first);
+      // The boundary nearest the median with boxes on both sides.
+      if (below > begin && (upTo >= end || half - below <= upTo - half))
+        split = below;
+      else if (upTo < end)
+        split = upTo;
+    }
     const size_t left = _nodes.size();
     _nodes.resize(left + 2);
-    _nodes[index].first = left;
-    _nodes[index].count = 0;
-    BuildNode(left, begin, middle);
-    BuildNode(left + 1, middle, end);
-  }
-  static VekQoAxisBox Centre(const VekQoAxisBox& b) {
-    VekQoAxisBox c;
-    for (int a = 0; a < 3; ++a) c.lo[a] = c.hi[a] = (b.lo[a] + b.hi[a]) / 2;
-    return c;
+    _nodes[index].leaf = false;
+    _nodes[index].left = left;
+    Split(left, begin, split);
+    Split(left + 1, split, end);
   }
 
-  std::vector<Item> _items;
+  std::vector<Key> _keys;
   std::vector<Node> _nodes;
-  mutable std::vector<size_t> _stack;
+  std::vector<Item> _items;
+  mutable std::vector<std::pair<size_t, size_t>> _stack;
 };

@@ -1,6 +1,7 @@
 #include "VekQoPhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -216,11 +217,18 @@ bool WorldAxisBox(VekQoPhysicsBodyComponent* body, VekQoAxisBox& out) {
   }
   return true;
 }
+
+bool Finite(const VekQoAxisBox& b) {
+  for (int a = 0; a < 3; ++a)
+    if (!std::isfinite(b.lo[a]) || !std::isfinite(b.hi[a])) return false;
+  return true;
+}
 }  // namespace
 
 // What the broad phase keeps from frame to frame.
 struct VekQoPhysicsWorld::BroadPhase {
   std::vector<VekQoBoxTree::Item> items;
+  std::vector<size_t> unbounded;
   VekQoBoxTree tree;
   std::vector<std::pair<size_t, size_t>> candidates;
   std::unordered_map<VekSysWeakRef*, size_t> indexOf;
@@ -229,10 +237,12 @@ struct VekQoPhysicsWorld::BroadPhase {
 const std::vector<std::pair<size_t, size_t>>& VekQoPhysicsWorld::CandidatePairs() {
   // Only bodies whose boxes meet can overlap: a tree of their extents finds
   // those whatever the bodies' arrangement. The extents are widened by the
-  // length tolerance, so touching boxes stay candidates.
+  // length tolerance, so touching boxes stay candidates; a box that is not
+  // finite is bounded by nothing and tested against every body.
   BroadPhase& b = *_broadPhase;
   b.candidates.clear();
   b.items.clear();
+  b.unbounded.clear();
   for (size_t i = 0; i < _bodies.size(); ++i) {
     VekQoAxisBox box;
     if (!WorldAxisBox(BodyOf(_bodies[i]), box)) continue;
@@ -240,13 +250,22 @@ const std::vector<std::pair<size_t, size_t>>& VekQoPhysicsWorld::CandidatePairs(
       box.lo[a] -= 1e-6;
       box.hi[a] += 1e-6;
     }
-    b.items.push_back({box, i});
+    if (Finite(box))
+      b.items.push_back({box, i});
+    else
+      b.unbounded.push_back(i);
   }
   b.tree.Build(b.items);
-  for (const VekQoBoxTree::Item& item : b.tree.Items())
-    b.tree.ForEachMeeting(item.box, [&](size_t other) {
-      if (other != item.id) b.candidates.emplace_back(item.id, other);
-    });
+  b.tree.ForEachMeetingPair([&](size_t x, size_t y) {
+    b.candidates.emplace_back(x, y);
+    b.candidates.emplace_back(y, x);
+  });
+  for (size_t x : b.unbounded)
+    for (size_t y = 0; y < _bodies.size(); ++y)
+      if (y != x) {
+        b.candidates.emplace_back(x, y);
+        b.candidates.emplace_back(y, x);
+      }
   // A pair that overlapped last frame is tested again, so that its end is told.
   if (!_pairs.empty()) {
     b.indexOf.clear();
