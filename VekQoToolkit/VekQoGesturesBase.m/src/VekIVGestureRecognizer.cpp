@@ -234,26 +234,25 @@ void VekIVGestureRecognizer::DispatchGestureEvent(VekSYPEvent* event) {
   if (!event) return;
   const int slot = KeptArgsSlot(event);
   VekQoGestureRecognizerEventArgs* pEventArgs = slot >= 0 ? _pKeptArgs[slot] : nullptr;
-  // Only the recognizer holds them: no handler kept them and no dispatch of
-  // them runs (a dispatch holds a reference), so a nested one gets new ones.
-  const bool reusable =
-      pEventArgs && pEventArgs->GetRefCount() == 1 && !pEventArgs->IsConsumed() && !pEventArgs->_renamed;
-  if (reusable) {
-    pEventArgs->AddRef();
-  } else {
-    pEventArgs = new (std::nothrow) VekQoGestureRecognizerEventArgs(event);
-    if (!pEventArgs) return;
-    pEventArgs->_gestureName = _name;
-    if (slot >= 0) {
-      // Those a handler still holds stay as they are, and are its own.
-      if (_pKeptArgs[slot]) _pKeptArgs[slot]->Release();
-      _pKeptArgs[slot] = pEventArgs;
-      _keptEvents[slot] = event;
-      pEventArgs->AddRef();
+  // Reused only while the recognizer alone holds them, unconsumed and not
+  // renamed: a handler that kept them keeps them as they are, and a dispatch
+  // of them that runs holds a reference, so a nested one gets new ones.
+  if (!pEventArgs || pEventArgs->GetRefCount() != 1 || pEventArgs->IsConsumed() || pEventArgs->_renamed) {
+    VekQoGestureRecognizerEventArgs* made = new (std::nothrow) VekQoGestureRecognizerEventArgs(event);
+    if (!made) return;
+    made->_gestureName = _name;
+    if (slot < 0) {
+      if (Dispatch(made) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
+      made->Release();
+      return;
     }
+    if (pEventArgs) pEventArgs->Release();
+    _pKeptArgs[slot] = pEventArgs = made;
+    _keptEvents[slot] = event;
   }
+  // The slot's reference keeps them through the dispatch; nothing of the
+  // recognizer is touched after it.
   if (Dispatch(pEventArgs) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
-  pEventArgs->Release();
 }
 
 VekIVRepDisplayer* VekIVGestureRecognizer::RepDisplayer() {
