@@ -217,6 +217,11 @@ void VekImmersiveNotificationRouter::CallGestures(Call call) {
   const size_t count = _slots.size();
   ++_dispatching;
   for (size_t i = 0; i < count; ++i) {
+    // Recognizers lie apart in memory: the one after next is fetched while
+    // this one works.
+    if (i + 2 < count)
+      if (const char* next = reinterpret_cast<const char*>(_slots[i + 2].recognizer))
+        for (size_t line = 0; line < sizeof(VekIVGestureRecognizer); line += 64) __builtin_prefetch(next + line);
     const Slot s = _slots[i];
     if (s.recognizer && !s.queued && s.recognizer->Activity() == 1) call(s.recognizer);
   }
