@@ -4,8 +4,9 @@
 // reading the devices through the session), one scenario step with N components
 // subscribed to the session's scene controller (its render loop, the physics
 // world's tick included), rep displayers whose hand bags follow one hand
-// update, and the whole frame at scale. "frame_share" is the
-// part of a 90 Hz frame (11.1 ms) one operation takes.
+// update, and the whole frame at scale; the button event and the whole frame
+// also beside the recognizers' state changes written by hand. "frame_share"
+// is the part of a 90 Hz frame (11.1 ms) one operation takes.
 #include <string>
 #include <vector>
 
@@ -311,18 +312,21 @@ BENCHMARK(BM_LinkedRenderLoopStep)->RangeMultiplier(10)->Range(100, 10000)->Comp
 
 // The frame of the goal: 1000 recognizers hear 10 button events, then the
 // scenario steps 10 000 components.
+void WholeFrame(LinkedWorld& w) {
+  const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+  for (int e = 0; e < 5; ++e) {
+    w.rig.PressButton(trigger);
+    w.rig.ReleaseButton(trigger);
+  }
+  w.rig.Step(1.0 / 90);
+}
+
 void BM_LinkedWholeFrame(benchmark::State& state) {
   LinkedWorld w(1000, 10000);
   const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
   const double ns = VekQoBenchBeside(
       state,
-      [&] {
-        for (int e = 0; e < 5; ++e) {
-          w.rig.PressButton(trigger);
-          w.rig.ReleaseButton(trigger);
-        }
-        w.rig.Step(1.0 / 90);
-      },
+      [&] { WholeFrame(w); },
       [&] {
         for (unsigned int e = 0; e < 10; ++e) w.BaselineButton(trigger, (e + 1) & 1);
         w.BaselineTick();
@@ -330,6 +334,26 @@ void BM_LinkedWholeFrame(benchmark::State& state) {
   state.counters["frame_share"] = ns / kFrameNs;
 }
 BENCHMARK(BM_LinkedWholeFrame)->Arg(1);
+
+// The same frame beside the recognizers' work written by hand (the state
+// changes with one handler called on the stack) and the components ticked.
+void BM_LinkedWholeFrameStateChanges(benchmark::State& state) {
+  LinkedWorld w(1000, 10000);
+  const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+  const double ns = VekQoBenchBeside(
+      state,
+      [&] { WholeFrame(w); },
+      [&] {
+        for (unsigned int e = 0; e < 10; ++e) {
+          w.QuietButton(trigger, (e + 1) & 1);
+          w.HandWrittenButton(trigger);
+        }
+        w.BaselineTick();
+      });
+  state.counters["frame_share"] = ns / kFrameNs;
+  benchmark::DoNotOptimize(w.handled);
+}
+BENCHMARK(BM_LinkedWholeFrameStateChanges)->Arg(1);
 
 }  // namespace
 

@@ -282,7 +282,7 @@ long long VekApplication::CurrentTime() { return S().now; }
 void VekApplication::AdvanceTime(int milliseconds) {
   if (milliseconds < 0) return;
   long long end = S().now + milliseconds;
-  VekTimeOutQueue::TimeOut t;
+  VekTimeOutQueue::TimeOut t{};
   while (S().timeOuts.PopDue(end, t)) {
     S().now = t.due;
     t.callback(t.command, t.delay, t.data);

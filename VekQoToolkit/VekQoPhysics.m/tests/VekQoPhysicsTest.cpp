@@ -79,6 +79,21 @@ struct PhysicsTest : ManipulatorFixture {
                            VekQoPhysicsBodyComponent::OnOverlapEndedEvent()})
       body->AddHandler(e, listener, 0);
   }
+  // One frame, whose contacts must be those of testing every pair of the
+  // bodies' manipulators, in the same order; answers how many there were.
+  size_t FrameAsEveryPair(const std::vector<LoggingManipulator*>& manipulators, int frame) {
+    std::vector<VekQoPhysicsContact> expected;
+    for (LoggingManipulator* m : manipulators) World()->OverlapTest(m, expected);
+    Frames();
+    const std::vector<VekQoPhysicsContact>& got = World()->Contacts();
+    EXPECT_EQ(got.size(), expected.size()) << "frame " << frame;
+    for (size_t i = 0; i < got.size() && i < expected.size(); ++i) {
+      EXPECT_EQ(got[i].BodyA(), expected[i].BodyA()) << "frame " << frame << " contact " << i;
+      EXPECT_EQ(got[i].ManipB(), expected[i].ManipB()) << "frame " << frame << " contact " << i;
+      EXPECT_EQ(got[i].Status(), expected[i].Status()) << "frame " << frame << " contact " << i;
+    }
+    return got.size();
+  }
   std::vector<std::string> Take() {
     std::vector<std::string> out;
     out.swap(events);
@@ -471,21 +486,8 @@ TEST_F(PhysicsTest, AFrameFindsWhatTestingEveryPairFinds) {
     Body(m, (name + "Body").c_str(), {"K"}, {"K"});
     row.push_back(m);
   }
-  auto everyPair = [&] {
-    std::vector<VekQoPhysicsContact> all;
-    for (LoggingManipulator* m : row) World()->OverlapTest(m, all);
-    return all;
-  };
   for (int frame = 0; frame < 3; ++frame) {
-    const std::vector<VekQoPhysicsContact> expected = everyPair();
-    Frames();
-    const std::vector<VekQoPhysicsContact>& got = World()->Contacts();
-    ASSERT_EQ(got.size(), expected.size()) << "frame " << frame;
-    for (size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].BodyA(), expected[i].BodyA());
-      EXPECT_EQ(got[i].ManipB(), expected[i].ManipB());
-      EXPECT_EQ(got[i].Status(), expected[i].Status());
-    }
+    FrameAsEveryPair(row, frame);
     // Then some move apart and some together.
     row[frame]->SetPosition(At(20 + frame, 0, 0), 0);
     row[9]->SetPosition(At(frame, 0, 0), 0);
@@ -535,23 +537,10 @@ TEST_F(PhysicsTest, EveryArrangementFindsWhatTestingEveryPairFinds) {
                                Cube(0, 0, 0, side)));
       bodies.push_back(m);
     }
-    auto everyPair = [&] {
-      std::vector<VekQoPhysicsContact> all;
-      for (LoggingManipulator* m : bodies) World()->OverlapTest(m, all);
-      return all;
-    };
     for (int frame = 0; frame < 4; ++frame) {
-      const std::vector<VekQoPhysicsContact> expected = everyPair();
-      Frames();
-      const std::vector<VekQoPhysicsContact>& got = World()->Contacts();
-      ASSERT_EQ(got.size(), expected.size()) << "frame " << frame;
-      for (size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(got[i].BodyA(), expected[i].BodyA()) << "frame " << frame << " contact " << i;
-        EXPECT_EQ(got[i].ManipB(), expected[i].ManipB()) << "frame " << frame << " contact " << i;
-        EXPECT_EQ(got[i].Status(), expected[i].Status()) << "frame " << frame << " contact " << i;
-      }
+      const size_t contacts = FrameAsEveryPair(bodies, frame);
       if (frame == 0) {
-        EXPECT_GT(got.size(), 0u);
+        EXPECT_GT(contacts, 0u);
       }
       // Some leave, one lands on another, one moves along its neighbours.
       bodies[frame * 3]->SetPosition(At(100 + frame, 0, 0), 0);
