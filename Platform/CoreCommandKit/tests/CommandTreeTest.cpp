@@ -15,15 +15,30 @@ class TestNotification : public VekNotification {
 };
 VekImplementClass(TestNotification, VekNotification)
 
-// Every allocation of this test program through the plain form is counted.
+// Every allocation of this test program (but the aligned forms) is counted;
+// all the forms are replaced together, so that each block is freed as it was
+// allocated, sanitizers included.
 static std::atomic<long> g_plainAllocations{0};
-void* operator new(std::size_t size) {
+static void* CountedAllocation(std::size_t size) noexcept {
   ++g_plainAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  return std::malloc(size ? size : 1);
+}
+void* operator new(std::size_t size) {
+  if (void* p = CountedAllocation(size)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) {
+  if (void* p = CountedAllocation(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
