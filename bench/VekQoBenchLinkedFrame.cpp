@@ -128,15 +128,22 @@ struct LinkedWorld {
   }
   IVIDeviceHandle* quiet = nullptr;
   void QuietButton(unsigned int button, unsigned int state) {
-    if (!quiet) {
+    ReadFrom(true);
+    quiet->SetButtonState(button, state);
+  }
+  // The device the session reads: the quiet one (made on first use, the hand
+  // where the rig has it) or the rig's own.
+  void ReadFrom(bool quietOne) {
+    if (quietOne && !quiet) {
       quiet = new IVIDeviceHandle();
       VekMathTransformation pose;
       rig.Handle()->GetTrackerLocation(VekImmersiveServices::RightHandID(), pose);
       quiet->SetTrackerLocation(VekImmersiveServices::RightHandID(), pose);
-      VekImmersiveSessionControllerTestPeer::ReleaseDeviceHandle(controller);
-      VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, quiet);
     }
-    quiet->SetButtonState(button, state);
+    IVIDeviceHandle* wanted = quietOne ? quiet : rig.Handle();
+    if (controller->DeviceHandle() == wanted) return;
+    VekImmersiveSessionControllerTestPeer::ReleaseDeviceHandle(controller);
+    VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, wanted);
   }
 
   // The recognizers' work on a button event written out by hand: each reads
@@ -226,11 +233,13 @@ BENCHMARK(BM_LinkedRouterButton)->RangeMultiplier(10)->Range(10, 1000)->Complexi
 // The same button events beside the hand-written recognizers: what the
 // router, the recognizers' notifications and their gesture events add to the
 // work the recognizers must do anyway.
+// Case and loop alternate, each with the device it reads, so that both meet
+// the same load of the machine.
 void BM_LinkedButtonStateChanges(benchmark::State& state) {
   LinkedWorld w(static_cast<int>(state.range(0)), 0);
   const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
   unsigned int pressed = 0, handPressed = 0;
-  const double ns = VekQoBenchBeside(
+  const double ns = VekQoBenchAlternating(
       state,
       [&] {
         pressed ^= 1;
@@ -243,11 +252,16 @@ void BM_LinkedButtonStateChanges(benchmark::State& state) {
         handPressed ^= 1;
         w.QuietButton(trigger, handPressed);
         w.HandWrittenButton(trigger);
-      });
+      },
+      [&](int side) { w.ReadFrom(side == 1); });
   state.counters["frame_share"] = ns / kFrameNs;
   benchmark::DoNotOptimize(w.handled);
 }
-BENCHMARK(BM_LinkedButtonStateChanges)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
+BENCHMARK(BM_LinkedButtonStateChanges)
+    ->RangeMultiplier(10)
+    ->Range(10, 1000)
+    ->UseManualTime()
+    ->Complexity(benchmark::oN);
 
 void BM_LinkedRouterHand(benchmark::State& state) {
   LinkedWorld w(static_cast<int>(state.range(0)), 0);
@@ -340,20 +354,20 @@ BENCHMARK(BM_LinkedWholeFrame)->Arg(1);
 void BM_LinkedWholeFrameStateChanges(benchmark::State& state) {
   LinkedWorld w(1000, 10000);
   const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
-  const double ns = VekQoBenchBeside(
-      state,
-      [&] { WholeFrame(w); },
+  const double ns = VekQoBenchAlternating(
+      state, [&] { WholeFrame(w); },
       [&] {
         for (unsigned int e = 0; e < 10; ++e) {
           w.QuietButton(trigger, (e + 1) & 1);
           w.HandWrittenButton(trigger);
         }
         w.BaselineTick();
-      });
+      },
+      [&](int side) { w.ReadFrom(side == 1); });
   state.counters["frame_share"] = ns / kFrameNs;
   benchmark::DoNotOptimize(w.handled);
 }
-BENCHMARK(BM_LinkedWholeFrameStateChanges)->Arg(1);
+BENCHMARK(BM_LinkedWholeFrameStateChanges)->Arg(1)->UseManualTime();
 
 }  // namespace
 
