@@ -48,3 +48,25 @@ double VekQoBenchTime(F f) {
   f();
   return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
 }
+
+// Case and baseline alternating at every iteration, each timed on its own, so
+// that a change of the machine's load weighs on both alike; `between()` runs
+// untimed before each of them with the side about to run (0 case, 1
+// baseline). Needs UseManualTime; answers the case's nanoseconds per iteration.
+template <class Work, class Baseline, class Between>
+double VekQoBenchAlternating(benchmark::State& state, Work work, Baseline baseline, Between between) {
+  double workNs = 0, baseNs = 0;
+  for (auto _ : state) {
+    between(0);
+    const double ns = VekQoBenchTime(work);
+    between(1);
+    baseNs += VekQoBenchTime(baseline);
+    workNs += ns;
+    state.SetIterationTime(ns / 1e9);
+  }
+  const auto n = state.iterations();
+  state.counters["baseline_ns"] = n ? baseNs / static_cast<double>(n) : 0.0;
+  state.counters["ratio"] = baseNs > 0 ? workNs / baseNs : 0.0;
+  state.SetComplexityN(state.range(0));
+  return n ? workNs / static_cast<double>(n) : 0.0;
+}

@@ -1,8 +1,11 @@
 // The frame path: router dispatch to N recognizers (with and without queued
-// removals), the scene controller's frame with N components (and the frame
-// after half of them died), and one whole frame of 1000 recognizers hearing
-// 10 events plus 10 000 ticked components.
+// removals), N recognizers registered and removed, the scene controller's
+// frame with N components (and the frame after half of them died), and one
+// whole frame of 1000 recognizers hearing 10 events plus 10 000 ticked
+// components.
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "IVDeviceButtonEvtArgs.h"
@@ -119,6 +122,42 @@ void BM_RouterHandPose(benchmark::State& state) { RouterHandPose(state, false); 
 void BM_RouterHandPoseQueued(benchmark::State& state) { RouterHandPose(state, true); }
 BENCHMARK(BM_RouterHandPose)->RangeMultiplier(10)->Range(1, 1000)->Complexity(benchmark::oN);
 BENCHMARK(BM_RouterHandPoseQueued)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
+
+// N recognizers registered with the router, each queued for removal, and the
+// idle pass that takes them out; the baseline keeps the same list by hand: a
+// vector in registration order with an index of places, cleared at the end.
+void BM_RouterRegisterAndRemove(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  VekApplication app("Bench");
+  VekCommand* father = new VekCommand(nullptr, "Recognizers");
+  VekImmersiveNotificationRouter* router = nullptr;
+  VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
+  std::vector<VekIVGestureRecognizer*> recognizers;
+  for (int i = 0; i < n; ++i) recognizers.push_back(new CountingRecognizer(father));
+  std::vector<VekIVGestureRecognizer*> list;
+  std::unordered_map<VekIVGestureRecognizer*, size_t> places;
+  std::unordered_set<VekIVGestureRecognizer*> removed;
+  VekQoBenchBeside(
+      state,
+      [&] {
+        for (VekIVGestureRecognizer* r : recognizers) router->AddGestureRecognizer(r, 0);
+        for (VekIVGestureRecognizer* r : recognizers) router->RemoveGestureRecognizer(r, 0);
+        app.RunIdle();
+      },
+      [&] {
+        for (VekIVGestureRecognizer* r : recognizers)
+          if (places.emplace(r, list.size()).second) list.push_back(r);
+        for (VekIVGestureRecognizer* r : recognizers) removed.insert(r);
+        for (VekIVGestureRecognizer* r : removed) list[places[r]] = nullptr;
+        list.clear();
+        places.clear();
+        removed.clear();
+      });
+  for (VekIVGestureRecognizer* r : recognizers) r->Release();
+  app.RunIdle();
+  father->Release();
+}
+BENCHMARK(BM_RouterRegisterAndRemove)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
 
 // A scene controller with `n` components on one step. Components die on an
 // idle pass after their last Release.

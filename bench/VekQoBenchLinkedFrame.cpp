@@ -4,8 +4,9 @@
 // reading the devices through the session), one scenario step with N components
 // subscribed to the session's scene controller (its render loop, the physics
 // world's tick included), rep displayers whose hand bags follow one hand
-// update, and the whole frame at scale. "frame_share" is the
-// part of a 90 Hz frame (11.1 ms) one operation takes.
+// update, and the whole frame at scale; the button event and the whole frame
+// also beside the recognizers' state changes written by hand. "frame_share"
+// is the part of a 90 Hz frame (11.1 ms) one operation takes.
 #include <string>
 #include <vector>
 
@@ -120,20 +121,88 @@ struct LinkedWorld {
   // it), whose button changes as the rig's would, and the recognizers are
   // called directly.
   void BaselineButton(unsigned int button, unsigned int state) {
-    if (!quiet) {
-      quiet = new IVIDeviceHandle();
-      VekMathTransformation pose;
-      rig.Handle()->GetTrackerLocation(VekImmersiveServices::RightHandID(), pose);
-      quiet->SetTrackerLocation(VekImmersiveServices::RightHandID(), pose);
-      VekImmersiveSessionControllerTestPeer::ReleaseDeviceHandle(controller);
-      VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, quiet);
-    }
-    quiet->SetButtonState(button, state);
+    QuietButton(button, state);
     auto* args = new IVDeviceButtonEvtArgs(IVDeviceHandleEvents::IVDeviceButtonUpdated(), button, state);
     BaselineCall([&](VekIVGestureRecognizer* r) { r->OnButtonEvent(quiet, args); });
     args->Release();
   }
   IVIDeviceHandle* quiet = nullptr;
+  void QuietButton(unsigned int button, unsigned int state) {
+    ReadFrom(true);
+    quiet->SetButtonState(button, state);
+  }
+  // The device the session reads: the quiet one (made on first use, the hand
+  // where the rig has it) or the rig's own.
+  void ReadFrom(bool quietOne) {
+    if (quietOne && !quiet) {
+      quiet = new IVIDeviceHandle();
+      VekMathTransformation pose;
+      rig.Handle()->GetTrackerLocation(VekImmersiveServices::RightHandID(), pose);
+      quiet->SetTrackerLocation(VekImmersiveServices::RightHandID(), pose);
+    }
+    IVIDeviceHandle* wanted = quietOne ? quiet : rig.Handle();
+    if (controller->DeviceHandle() == wanted) return;
+    VekImmersiveSessionControllerTestPeer::ReleaseDeviceHandle(controller);
+    VekImmersiveSessionControllerTestPeer::SetDeviceHandle(controller, wanted);
+  }
+
+  // The recognizers' work on a button event written out by hand: each reads
+  // the trigger as the session reports it, a click arms or drops its
+  // count-down, a drag samples the hand at its ends, and every state change
+  // calls one handler with arguments on the stack in place of the
+  // notification and the gesture event.
+  struct StateChangeArgs {
+    const VekString* name;
+    int state;
+  };
+  struct HandWritten {
+    unsigned int lastButton = 0;
+    int state = 0;
+    long long deadline = -1;
+    VekMathTransformation began, current;
+  };
+  std::vector<HandWritten> handWritten;
+  VekString handWrittenName{"HandWritten"};
+  long handled = 0;
+  __attribute__((noinline)) void OnStateChange(const StateChangeArgs& args) {
+    handled += args.state + args.name->GetLengthInChar();
+  }
+  void ChangeState(HandWritten& h, int state) {
+    h.state = state;
+    OnStateChange(StateChangeArgs{&handWrittenName, state});
+  }
+  __attribute__((noinline)) void HandWrittenButton(unsigned int button) {
+    handWritten.resize(recognizers.size());
+    const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+    const unsigned int hand = VekImmersiveServices::RightHandID();
+    for (size_t i = 0; i < handWritten.size(); ++i) {
+      HandWritten& h = handWritten[i];
+      // Move-over recognizers listen to no button.
+      if (i % 3 == 2 || button != trigger) continue;
+      unsigned int state = 0;
+      if (FAILED(VekImmersiveServices::GetButtonState(trigger, state)) || state == h.lastButton) continue;
+      h.lastButton = state;
+      if (i % 3 == 0) {
+        if (state == 1) {
+          h.deadline = VekApplication::CurrentTime() + 500;
+          ChangeState(h, IVGestureRecognizerStatePossible);
+        } else {
+          h.deadline = -1;
+          ChangeState(h, IVGestureRecognizerStateRecognized);
+          ChangeState(h, IVGestureRecognizerStatePossible);
+        }
+      } else {
+        VekImmersiveServices::TrackerLocationTransfInWord(hand, h.current);
+        if (state == 1) {
+          h.began = h.current;
+          ChangeState(h, IVGestureRecognizerStateBegan);
+        } else {
+          ChangeState(h, IVGestureRecognizerStateEnded);
+          h.began = h.current = VekMathTransformation();
+        }
+      }
+    }
+  }
   // The hand-written frame: a vector of virtual calls to the components.
   void BaselineTick() {
     for (VekQoManipulatorComponent* c : components) c->Tick(1.0f / 90, VekQoSceneController::QoExecutionStep3);
@@ -160,6 +229,39 @@ void BM_LinkedRouterButton(benchmark::State& state) {
   state.counters["frame_share"] = ns / kFrameNs;
 }
 BENCHMARK(BM_LinkedRouterButton)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
+
+// The same button events beside the hand-written recognizers: what the
+// router, the recognizers' notifications and their gesture events add to the
+// work the recognizers must do anyway.
+// Case and loop alternate, each with the device it reads, so that both meet
+// the same load of the machine.
+void BM_LinkedButtonStateChanges(benchmark::State& state) {
+  LinkedWorld w(static_cast<int>(state.range(0)), 0);
+  const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+  unsigned int pressed = 0, handPressed = 0;
+  const double ns = VekQoBenchAlternating(
+      state,
+      [&] {
+        pressed ^= 1;
+        if (pressed)
+          w.rig.PressButton(trigger);
+        else
+          w.rig.ReleaseButton(trigger);
+      },
+      [&] {
+        handPressed ^= 1;
+        w.QuietButton(trigger, handPressed);
+        w.HandWrittenButton(trigger);
+      },
+      [&](int side) { w.ReadFrom(side == 1); });
+  state.counters["frame_share"] = ns / kFrameNs;
+  benchmark::DoNotOptimize(w.handled);
+}
+BENCHMARK(BM_LinkedButtonStateChanges)
+    ->RangeMultiplier(10)
+    ->Range(10, 1000)
+    ->UseManualTime()
+    ->Complexity(benchmark::oN);
 
 void BM_LinkedRouterHand(benchmark::State& state) {
   LinkedWorld w(static_cast<int>(state.range(0)), 0);
@@ -224,18 +326,21 @@ BENCHMARK(BM_LinkedRenderLoopStep)->RangeMultiplier(10)->Range(100, 10000)->Comp
 
 // The frame of the goal: 1000 recognizers hear 10 button events, then the
 // scenario steps 10 000 components.
+void WholeFrame(LinkedWorld& w) {
+  const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+  for (int e = 0; e < 5; ++e) {
+    w.rig.PressButton(trigger);
+    w.rig.ReleaseButton(trigger);
+  }
+  w.rig.Step(1.0 / 90);
+}
+
 void BM_LinkedWholeFrame(benchmark::State& state) {
   LinkedWorld w(1000, 10000);
   const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
   const double ns = VekQoBenchBeside(
       state,
-      [&] {
-        for (int e = 0; e < 5; ++e) {
-          w.rig.PressButton(trigger);
-          w.rig.ReleaseButton(trigger);
-        }
-        w.rig.Step(1.0 / 90);
-      },
+      [&] { WholeFrame(w); },
       [&] {
         for (unsigned int e = 0; e < 10; ++e) w.BaselineButton(trigger, (e + 1) & 1);
         w.BaselineTick();
@@ -243,6 +348,26 @@ void BM_LinkedWholeFrame(benchmark::State& state) {
   state.counters["frame_share"] = ns / kFrameNs;
 }
 BENCHMARK(BM_LinkedWholeFrame)->Arg(1);
+
+// The same frame beside the recognizers' work written by hand (the state
+// changes with one handler called on the stack) and the components ticked.
+void BM_LinkedWholeFrameStateChanges(benchmark::State& state) {
+  LinkedWorld w(1000, 10000);
+  const unsigned int trigger = VekImmersiveServices::RightTriggerButton();
+  const double ns = VekQoBenchAlternating(
+      state, [&] { WholeFrame(w); },
+      [&] {
+        for (unsigned int e = 0; e < 10; ++e) {
+          w.QuietButton(trigger, (e + 1) & 1);
+          w.HandWrittenButton(trigger);
+        }
+        w.BaselineTick();
+      },
+      [&](int side) { w.ReadFrom(side == 1); });
+  state.counters["frame_share"] = ns / kFrameNs;
+  benchmark::DoNotOptimize(w.handled);
+}
+BENCHMARK(BM_LinkedWholeFrameStateChanges)->Arg(1)->UseManualTime();
 
 }  // namespace
 

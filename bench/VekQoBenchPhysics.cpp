@@ -57,7 +57,7 @@ void BM_WorldTick(benchmark::State& state) {
   for (VekQoManipulator* m : owners) m->Release();
   app.RunIdle();
 }
-BENCHMARK(BM_WorldTick)->ArgsProduct({{10, 100, 1000}, {0, 1}})->Complexity(benchmark::oNSquared);
+BENCHMARK(BM_WorldTick)->ArgsProduct({{10, 100, 1000}, {0, 1}})->Complexity(benchmark::oNLogN);
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 // sample added since it was last emptied (where the gesture began) and, after
 // it, only the most recent samples, up to MaxNbOfLastInData() of them (2 by
 // default: began, previous and current); -1 keeps everything. The set owns one
-// reference on each sample it holds.
+// reference on each sample it holds; a sample it lets go that nobody else
+// holds is kept aside (a few of them) for a later Add, so that a gesture
+// repeated again and again allocates nothing once warm.
 #include "VekHResult.h"
 #include "VekIVGestureData.h"
 #include "VekListPtr.h"
@@ -57,7 +59,12 @@ private:
   static long long TimeOf(const VekIVGestureData* d) { return d ? d->Time() : -1; }
   HRESULT AppendCopy(const VekIVGestureData& data);
   void CopySamplesAndMaximum(const VekIVGestureDataSet& other);
+  // A sample kept aside, or a new one; null when none can be made.
+  VekIVGestureData* NewSample();
+  // Lets go of a sample taken out of the set.
+  void Retire(VekIVGestureData* sample);
 
   VekListPtrVekIVGestureData _samples;
+  VekListPtrVekIVGestureData _spares;
   int _maxNbOfLastInData = 2;
 };

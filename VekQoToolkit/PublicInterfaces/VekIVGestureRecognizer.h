@@ -14,6 +14,7 @@
 #include "VekQoCmd.h"
 
 class VekIVRepDisplayer;
+class VekQoGestureRecognizerEventArgs;
 
 class VekIVGestureRecognizer : public VekQoCmd {
   VekDeclareClass;
@@ -38,7 +39,10 @@ protected:
   // Hooks of Activate and Desactivate; the base answers E_NOTIMPL.
   virtual HRESULT ActivateInternal();
   virtual HRESULT DesactivateInternal();
-  // Dispatches `event` with arguments that carry the recognizer's name.
+  // Dispatches `event` with arguments that carry the recognizer's name: the
+  // arguments of the event's last dispatch when nothing else holds them and
+  // no handler consumed or renamed them, else new ones (nothing is sent when
+  // they cannot be made).
   virtual void DispatchGestureEvent(VekSYPEvent* event);
 
 public:
@@ -88,6 +92,9 @@ protected:
 private:
   VekNotification* NotificationOf(const VekIVGestureRecognizerState& state);
   static VekSYPEvent* EventOf(const VekIVGestureRecognizerState& state);
+  // The slot of the arguments kept for `event`, else an empty slot; -1 when
+  // every slot keeps another event's.
+  int KeptArgsSlot(VekSYPEvent* event) const;
 
   // Owned; null until RepDisplayer() makes it.
   VekIVRepDisplayer* _pRepDisplayer = nullptr;
@@ -99,6 +106,11 @@ private:
   VekNotification* _pEndedNotification = nullptr;
   VekNotification* _pCancelledNotification = nullptr;
   VekNotification* _pRecognizedNotification = nullptr;
+  // The arguments last dispatched with each gesture event (five of them),
+  // one reference each, for the next dispatch of that event.
+  static constexpr int kKeptArgs = 5;
+  VekSYPEvent* _keptEvents[kKeptArgs] = {};
+  VekQoGestureRecognizerEventArgs* _pKeptArgs[kKeptArgs] = {};
   VekString _name;
 };
 

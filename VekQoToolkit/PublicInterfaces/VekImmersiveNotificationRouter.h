@@ -10,7 +10,9 @@
 // The singleton is a command named "SingletonImmersiveRouter", child of the
 // main application; it lives until the process ends. It holds no reference on
 // its recognizers.
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "IVIDeviceHandle.h"
 #include "VekCommand.h"
@@ -64,20 +66,41 @@ private:
   HRESULT CallGesturesOnButtonEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
   HRESULT CallGesturesOnAnalogEvent(VekBaseUnknown* sender, VekSYPEventArgs* args);
   HRESULT CallGesturesOnTrackerEventWithID(unsigned int id, void* data);
-  // The loop the three share: `call` for each dispatch target.
+  // The loop the three share: `call` for each recognizer that is active and
+  // not queued.
   template <class Call>
   void CallGestures(Call call);
-  // 1 for a recognizer that is to be called: not null, not queued, active.
-  int IsDispatchTarget(VekIVGestureRecognizer* recognizer) const;
 
   void CreateOnIdleCB();
   void RemoveOnIdleCB();
   static void CleanGesturesOnIdle(VekCommand* router, int, void*);
-  static HRESULT RemoveAndDestroyAllGestureRecognizer(VekListPtrVekIVGestureRecognizer& list);
 
   // A recognizer that dies is forgotten by every list, so that no dangling
   // pointer is ever dispatched to.
   void ForgetGestureRecognizer(VekIVGestureRecognizer* recognizer);
+
+  // One registered recognizer in registration order; `queued` while it waits
+  // in either queue, so that a dispatch asks no table.
+  struct Slot {
+    VekIVGestureRecognizer* recognizer;
+    unsigned char queued;
+  };
+  // Where a recognizer stands: its slot and its place in the destruction
+  // queue (-1 for none).
+  struct Place {
+    long slot = -1;
+    long destroyAt = -1;
+  };
+  Place* PlaceOf(const VekIVGestureRecognizer* recognizer);
+  // The slot's queued flag from the queues, when the recognizer has a slot.
+  void MarkQueued(const VekIVGestureRecognizer* recognizer, const Place& place);
+  // Takes the recognizer's slot out (a hole until CloseHoles) and forgets
+  // the place once it holds nothing more.
+  void TakeOutOfSlots(const VekIVGestureRecognizer* recognizer);
+  void ErasePlaceWhenEmpty(const VekIVGestureRecognizer* recognizer);
+  // Closes the holes once they are as many as the recognizers, never under
+  // a running dispatch: positions move.
+  void CloseHoles();
 
   VekSYPEventHandler* _pButtonHandler = nullptr;
   VekSYPEventHandler* _pAnalogHandler = nullptr;
@@ -85,11 +108,16 @@ private:
   VekSYPEventHandler* _pRightHandHandler = nullptr;
   VekSYPEventHandler* _pLeftHandHandler = nullptr;
   VekSYPEventHandler* _pHeadHandler = nullptr;
-  VekListPtrVekIVGestureRecognizer _gestureRecognizers;
-  VekListPtrVekIVGestureRecognizer _toRemoveAndDestroy;
-  VekListPtrVekIVGestureRecognizer _toRemove;
-  // Every recognizer of either queue: a dispatch asks this, not the queues.
-  std::unordered_set<const VekIVGestureRecognizer*> _queued;
+  // Registration order, with holes left by recognizers taken out.
+  std::vector<Slot> _slots;
+  long _holes = 0;
+  // The destruction queue in request order, with holes left by recognizers
+  // forgotten meanwhile.
+  std::vector<VekIVGestureRecognizer*> _toRemoveAndDestroy;
+  std::unordered_set<const VekIVGestureRecognizer*> _toRemove;
+  std::unordered_map<const VekIVGestureRecognizer*, Place> _places;
+  // Dispatches running: holes are closed only when none is.
+  int _dispatching = 0;
   IVIDeviceHandle* _pDeviceHandle = nullptr;
   unsigned char _idleSubscribed = 0;
 

@@ -12,11 +12,18 @@ class VekQoGestureRecognizerEventArgs : public VekSYPEventArgs {
   ~VekQoGestureRecognizerEventArgs() override;
 
   VekString GetGestureName() const { return _gestureName; }
-  void SetGestureName(VekString name) { _gestureName = name; }
+  void SetGestureName(const VekString& name) {
+    _gestureName = name;
+    _renamed = 1;
+  }
   // The name carried by gesture-event arguments; "" for null arguments and
   // for arguments of any other class.
   static VekString GetGestureName(VekSYPEventArgs* args);
 
 private:
+  // The recognizer names its arguments once and reuses them only while no
+  // one else renamed them.
+  friend class VekIVGestureRecognizer;
   VekString _gestureName;
+  unsigned char _renamed = 0;
 };

@@ -227,6 +227,14 @@ protected:
   HRESULT AddAllChildsToSelectionBehavior(VekQoChildsSelectionBehavior*& behavior);
 
 private:
+  // While a layout places the children (or a list of them is added), their
+  // moves only mark the area stale: it is recomputed once, when the last
+  // hold ends, with the area notifications of that one change.
+  friend class VekQoManipulatorLayout;
+  void HoldArea() { ++_areaHolds; }
+  void ReleaseArea();
+  void RecomputeArea();
+
   template <class N>
   VekQoManipulatorNotification* StateNotification(VekQoManipulatorNotification*& slot);
   void Transition(VekQoManipulatorState to, HRESULT hook, unsigned char notify,
@@ -260,6 +268,9 @@ private:
   // The handler this manipulator installed on each child, removed when it leaves.
   std::unordered_map<VekQoManipulator*, VekSYPEventHandler*> _childHandlers;
   VekIVSpatialMoveOverGestureRecognizer* _pDebugRecognizer = nullptr;
+  int _areaHolds = 0;
+  unsigned char _areaStale = 0;
+  int _addingList = 0;  // a list being added: its layout places it once at the end
 
   static int __manipulatorCount;
   static VekSYPEventFactory* _pEventFactory;

@@ -50,6 +50,8 @@ protected:
 
 private:
   HRESULT NotifyAfter(HRESULT internal);
+  // UpdateInternal with the owner's area recomputed once, after it.
+  HRESULT Place();
   // Takes the child out of the list, unsubscribes and releases it.
   void Drop(VekQoManipulator* child);
   void Unsubscribe(VekQoManipulator* child);

@@ -7,8 +7,12 @@
 //
 // Bodies are held by weak reference (the world never keeps one alive) and
 // visited in registration order. Pairs are ordered and keyed by body identity.
-#include <unordered_map>
+// A frame tests only the bodies whose boxes meet (and the pairs that
+// overlapped before): its cost follows the bodies and their contacts, however
+// they are arranged.
+#include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "VekBaseUnknown.h"
@@ -84,8 +88,11 @@ private:
   // One ordered pair's test and its bookkeeping; the contact is appended when there is news.
   void TestPair(VekQoPhysicsBodyComponent* a, VekSysWeakRef* refA, VekSysWeakRef* refB,
                 std::vector<VekQoPhysicsContact>& contacts, unsigned char bookkeeping);
-  // For each body (by registration index), the bodies a frame must test it against.
-  void CandidatePairs(std::vector<std::vector<size_t>>& candidates) const;
+  // The (body, body) pairs by registration index a frame must test, in the
+  // order of testing every pair: only bodies whose extents meet, and pairs
+  // that overlapped before.
+  struct BroadPhase;
+  const std::vector<std::pair<size_t, size_t>>& CandidatePairs();
 
   VekUnicodeString _name;
   // Registration order, each with one reference of the world.
@@ -94,4 +101,5 @@ private:
   std::unordered_set<Pair, PairHash> _pairs;
   std::vector<VekQoPhysicsContact> _contacts;
   unsigned long _ticks = 0;
+  std::unique_ptr<BroadPhase> _broadPhase;
 };

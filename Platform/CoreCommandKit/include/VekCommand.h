@@ -80,6 +80,9 @@ class VekCommand : public VekEventSubscriber {
   virtual void RequestDelayedDestruction();
 
 private:
+  // The application's time-outs keep each command's pending ones linked from here.
+  friend class VekTimeOutQueue;
+  long _firstTimeOut = -1;
   struct Callback {
     long id;
     VekCommand* sender;

@@ -39,6 +39,7 @@ void VekCommand::SendNotification(VekCommand* destination, VekNotification* noti
 }
 
 VekNotifPropagation VekCommand::AnalyseNotification(VekCommand* sender, VekNotification* notification) {
+  if (_callbacks.empty()) return VekNotifTransmitToFather;
   // A snapshot, so that callbacks may add or remove callbacks.
   std::vector<Callback> snapshot = _callbacks;
   bool handled = false;

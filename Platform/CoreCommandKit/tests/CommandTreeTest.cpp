@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,31 @@ class TestNotification : public VekNotification {
   VekDeclareClass;
 };
 VekImplementClass(TestNotification, VekNotification)
+
+// Every allocation of this test program (but the aligned forms) is counted;
+// all the forms are replaced together, so that each block is freed as it was
+// allocated, sanitizers included.
+static std::atomic<long> g_plainAllocations{0};
+static void* CountedAllocation(std::size_t size) noexcept {
+  ++g_plainAllocations;
+  return std::malloc(size ? size : 1);
+}
+void* operator new(std::size_t size) {
+  if (void* p = CountedAllocation(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = CountedAllocation(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -245,4 +274,91 @@ TEST(CommandActivity, ActivateDesactivateAndCancelAnswerSFalseWhenNothingChanges
   EXPECT_EQ(c.Cancel(nullptr, nullptr), S_OK);
   EXPECT_EQ(c.IsActivated(), 0);
   EXPECT_EQ(c.Cancel(nullptr, nullptr), S_FALSE);
+}
+
+// A command counting down again and again, as a recognizer does at each
+// press: once the time-outs have had as many entries, adding, removing and
+// firing them asks the heap for nothing.
+TEST_F(AppFixture, RepeatedTimeOutsCostNoAllocationOnceWarm) {
+  std::vector<VekCommand*> commands;
+  for (int i = 0; i < 50; ++i) commands.push_back(new VekCommand(nullptr, "c"));
+  auto nothing = [](VekCommand*, int, void*) {};
+  auto round = [&] {
+    for (VekCommand* c : commands) app->AddTimeOut(100, c, nullptr, nothing);
+    for (size_t i = 0; i < commands.size(); i += 2) app->RemoveTimeOut(100, commands[i]);
+    app->AdvanceTime(100);
+  };
+  round();
+  const long before = g_plainAllocations;
+  for (int i = 0; i < 10; ++i) round();
+  EXPECT_EQ(g_plainAllocations - before, 0);
+  EXPECT_EQ(app->PendingTimeOutCount(), 0);
+  for (VekCommand* c : commands) c->Release();
+}
+
+// A long random run of additions, removals, clock moves and deaths over a few
+// commands and delays fires exactly what a plain list kept in addition order
+// and searched each time would fire, in the same order.
+TEST_F(AppFixture, TimeOutsFireAsAPlainListWould) {
+  struct Pending {
+    long long due;
+    int delay;
+    int command;
+  };
+  std::vector<Pending> model;
+  std::vector<std::string> expected;
+  std::vector<VekCommand*> commands;
+  for (int i = 0; i < 5; ++i) commands.push_back(new VekCommand(nullptr, std::string(1, char('a' + i)).c_str()));
+  g_trace.clear();
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  const int delays[] = {0, 10, 25, 40};
+  for (int step = 0; step < 2000; ++step) {
+    const int c = static_cast<int>(next(5)), delay = delays[next(4)];
+    switch (next(6)) {
+      case 0:
+      case 1:
+      case 2:
+        EXPECT_EQ(app->AddTimeOut(delay, commands[c], nullptr, &OnTimeOut), 0);
+        model.push_back({VekApplication::CurrentTime() + delay, delay, c});
+        break;
+      case 3: {
+        // The earliest of that command and delay: in addition order, the first.
+        auto it = std::find_if(model.begin(), model.end(),
+                               [&](const Pending& p) { return p.command == c && p.delay == delay; });
+        EXPECT_EQ(app->RemoveTimeOut(delay, commands[c]), it == model.end() ? 1 : 0);
+        if (it != model.end()) model.erase(it);
+        break;
+      }
+      case 4: {
+        const int ms = static_cast<int>(next(30));
+        const long long end = VekApplication::CurrentTime() + ms;
+        for (;;) {
+          auto due = model.end();
+          for (auto it = model.begin(); it != model.end(); ++it)
+            if (it->due <= end && (due == model.end() || it->due < due->due)) due = it;
+          if (due == model.end()) break;
+          expected.push_back(commands[due->command]->GetName().Std() + "@" + std::to_string(due->due) + "/" +
+                             std::to_string(due->delay));
+          model.erase(due);
+        }
+        app->AdvanceTime(ms);
+        break;
+      }
+      default:
+        if (next(10) == 0) {
+          // A death takes the command's time-outs; a new command takes its turn.
+          std::erase_if(model, [&](const Pending& p) { return p.command == c; });
+          commands[c]->Release();
+          commands[c] = new VekCommand(nullptr, std::string(1, char('a' + c)).c_str());
+        }
+    }
+    ASSERT_EQ(app->PendingTimeOutCount(), static_cast<int>(model.size())) << step;
+  }
+  EXPECT_GT(expected.size(), 500u);
+  EXPECT_EQ(g_trace, expected);
+  for (VekCommand* c : commands) c->Release();
 }

@@ -18,8 +18,9 @@ std::map<std::string, MetaEntry>& Registry() {
 
 int VekMetaClass::IsAKindOf(const char* name) const {
   if (!name) return 0;
+  // A name asked through ClassName() is the metaclass's own text: no compare.
   for (const VekMetaClass* m = this; m; m = m->_base)
-    if (std::strcmp(m->_name, name) == 0) return 1;
+    if (m->_name == name || std::strcmp(m->_name, name) == 0) return 1;
   return 0;
 }
 

@@ -133,20 +133,60 @@ void VekImmersiveNotificationRouter::OnEntityUpdatedEvent(VekBaseUnknown* sender
   CallGesturesOnTrackerEventWithID(VekImmersiveServices::EntityId(entity), nullptr);
 }
 
+VekImmersiveNotificationRouter::Place* VekImmersiveNotificationRouter::PlaceOf(
+    const VekIVGestureRecognizer* recognizer) {
+  auto it = _places.find(recognizer);
+  return it == _places.end() ? nullptr : &it->second;
+}
+
+void VekImmersiveNotificationRouter::MarkQueued(const VekIVGestureRecognizer* recognizer, const Place& place) {
+  if (place.slot >= 0) _slots[place.slot].queued = place.destroyAt >= 0 || _toRemove.contains(recognizer);
+}
+
+void VekImmersiveNotificationRouter::ErasePlaceWhenEmpty(const VekIVGestureRecognizer* recognizer) {
+  auto it = _places.find(recognizer);
+  if (it != _places.end() && it->second.slot < 0 && it->second.destroyAt < 0) _places.erase(it);
+}
+
+void VekImmersiveNotificationRouter::TakeOutOfSlots(const VekIVGestureRecognizer* recognizer) {
+  Place* place = PlaceOf(recognizer);
+  if (!place) return;
+  if (place->slot >= 0) {
+    _slots[place->slot] = Slot{nullptr, 0};
+    place->slot = -1;
+    ++_holes;
+  }
+  ErasePlaceWhenEmpty(recognizer);
+}
+
+void VekImmersiveNotificationRouter::CloseHoles() {
+  if (_dispatching || _holes == 0 || _holes * 2 < static_cast<long>(_slots.size())) return;
+  size_t kept = 0;
+  for (const Slot& s : _slots) {
+    if (!s.recognizer) continue;
+    _places[s.recognizer].slot = static_cast<long>(kept);
+    _slots[kept++] = s;
+  }
+  _slots.resize(kept);
+  _holes = 0;
+}
+
 HRESULT VekImmersiveNotificationRouter::AddGestureRecognizer(VekIVGestureRecognizer* recognizer,
                                                              const unsigned char& activate) {
   if (!recognizer) return E_FAIL;
+  Place& place = _places[recognizer];
   // On its way to destruction: it must not be called again.
-  if (_toRemoveAndDestroy.Locate(recognizer)) return E_FAIL;
-  if (_toRemove.Locate(recognizer)) {
+  if (place.destroyAt >= 0) return E_FAIL;
+  if (_toRemove.erase(recognizer)) {
     // Deactivated and activated again before the idle pass: cancel the
     // pending removal, or the recognizer would stay active but deaf.
-    _toRemove.RemoveValue(recognizer);
-    _queued.erase(recognizer);
-    if (!_gestureRecognizers.Locate(recognizer)) _gestureRecognizers.Append(recognizer);
-  } else {
-    if (_gestureRecognizers.Locate(recognizer)) return E_FAIL;
-    _gestureRecognizers.Append(recognizer);
+    MarkQueued(recognizer, place);
+  } else if (place.slot >= 0) {
+    return E_FAIL;
+  }
+  if (place.slot < 0) {
+    place.slot = static_cast<long>(_slots.size());
+    _slots.push_back(Slot{recognizer, 0});
   }
   if (activate) recognizer->Activate();
   return S_OK;
@@ -155,29 +195,37 @@ HRESULT VekImmersiveNotificationRouter::AddGestureRecognizer(VekIVGestureRecogni
 HRESULT VekImmersiveNotificationRouter::RemoveGestureRecognizer(VekIVGestureRecognizer* recognizer,
                                                                 const unsigned char& destroy) {
   if (!recognizer) return E_FAIL;
-  VekListPtrVekIVGestureRecognizer& queue = destroy ? _toRemoveAndDestroy : _toRemove;
-  if (queue.Locate(recognizer)) return E_FAIL;
-  queue.Append(recognizer);
-  _queued.insert(recognizer);
+  if (destroy) {
+    Place& place = _places[recognizer];
+    if (place.destroyAt >= 0) return E_FAIL;
+    place.destroyAt = static_cast<long>(_toRemoveAndDestroy.size());
+    _toRemoveAndDestroy.push_back(recognizer);
+    MarkQueued(recognizer, place);
+  } else {
+    if (!_toRemove.insert(recognizer).second) return E_FAIL;
+    if (Place* place = PlaceOf(recognizer)) MarkQueued(recognizer, *place);
+  }
   CreateOnIdleCB();
   return S_OK;
 }
 
-int VekImmersiveNotificationRouter::IsDispatchTarget(VekIVGestureRecognizer* recognizer) const {
-  if (!recognizer) return 0;
-  if (!_queued.empty() && _queued.contains(recognizer)) return 0;
-  return recognizer->Activity() == 1 ? 1 : 0;
-}
-
 // The three loops read the count once: recognizers registered while the
-// event is being handled wait for the next event.
+// event is being handled wait for the next event. Holes stay where they are
+// until no dispatch runs.
 template <class Call>
 void VekImmersiveNotificationRouter::CallGestures(Call call) {
-  const int count = _gestureRecognizers.Size();
-  for (int i = 1; i <= count; ++i) {
-    VekIVGestureRecognizer* r = _gestureRecognizers[i];
-    if (IsDispatchTarget(r)) call(r);
+  const size_t count = _slots.size();
+  ++_dispatching;
+  for (size_t i = 0; i < count; ++i) {
+    // Recognizers lie apart in memory: the one after next is fetched while
+    // this one works.
+    if (i + 2 < count)
+      if (const char* next = reinterpret_cast<const char*>(_slots[i + 2].recognizer))
+        for (size_t line = 0; line < sizeof(VekIVGestureRecognizer); line += 64) __builtin_prefetch(next + line);
+    const Slot s = _slots[i];
+    if (s.recognizer && !s.queued && s.recognizer->Activity() == 1) call(s.recognizer);
   }
+  --_dispatching;
 }
 
 HRESULT VekImmersiveNotificationRouter::CallGesturesOnButtonEvent(VekBaseUnknown* sender, VekSYPEventArgs* args) {
@@ -212,30 +260,35 @@ void VekImmersiveNotificationRouter::RemoveOnIdleCB() {
 void VekImmersiveNotificationRouter::CleanGesturesOnIdle(VekCommand* command, int, void*) {
   if (!command || !command->IsAKindOf("VekImmersiveNotificationRouter")) return;
   VekImmersiveNotificationRouter* router = static_cast<VekImmersiveNotificationRouter*>(command);
-  // One pass over the registered list, whatever the length of the queues.
-  router->_gestureRecognizers.RemoveIf(
-      [router](const VekIVGestureRecognizer* r) { return router->_queued.contains(r); });
-  RemoveAndDestroyAllGestureRecognizer(router->_toRemoveAndDestroy);
-  router->_toRemove.RemoveAll();
-  router->_queued.clear();
+  // Each queued recognizer costs its own look-ups, whatever the number registered.
+  std::unordered_set<const VekIVGestureRecognizer*> removed;
+  removed.swap(router->_toRemove);
+  std::vector<VekIVGestureRecognizer*> destroyed;
+  destroyed.swap(router->_toRemoveAndDestroy);
+  for (const VekIVGestureRecognizer* r : removed) router->TakeOutOfSlots(r);
+  for (VekIVGestureRecognizer* r : destroyed)
+    if (r) {
+      if (Place* place = router->PlaceOf(r)) place->destroyAt = -1;
+      router->TakeOutOfSlots(r);
+    }
+  router->CloseHoles();
+  for (VekIVGestureRecognizer* r : destroyed)
+    if (r) {
+      r->SetFather(nullptr);
+      r->RequestDelayedDestruction();
+    }
   router->RemoveOnIdleCB();
-}
-
-HRESULT VekImmersiveNotificationRouter::RemoveAndDestroyAllGestureRecognizer(VekListPtrVekIVGestureRecognizer& list) {
-  for (int i = 1; i <= list.Size(); ++i) {
-    VekIVGestureRecognizer* r = list[i];
-    if (!r) continue;
-    r->SetFather(nullptr);
-    r->RequestDelayedDestruction();
-  }
-  list.RemoveAll();
-  return list.Size() == 0 ? S_OK : E_FAIL;
 }
 
 void VekImmersiveNotificationRouter::ForgetGestureRecognizer(VekIVGestureRecognizer* recognizer) {
   if (!recognizer) return;
-  while (_gestureRecognizers.RemoveValue(recognizer)) {}
-  while (_toRemoveAndDestroy.RemoveValue(recognizer)) {}
-  while (_toRemove.RemoveValue(recognizer)) {}
-  _queued.erase(recognizer);
+  _toRemove.erase(recognizer);
+  Place* place = PlaceOf(recognizer);
+  if (!place) return;
+  if (place->destroyAt >= 0) {
+    _toRemoveAndDestroy[place->destroyAt] = nullptr;
+    place->destroyAt = -1;
+  }
+  TakeOutOfSlots(recognizer);
+  CloseHoles();
 }

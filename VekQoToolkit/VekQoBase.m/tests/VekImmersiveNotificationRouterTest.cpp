@@ -446,6 +446,72 @@ TEST_F(RouterDeviceTest, ARecognizerDestroyedOutsideTheRouterIsForgotten) {
   EXPECT_TRUE(log.empty());
 }
 
+// Recognizers taken out leave their places empty and later ones keep their
+// turn: removals, destructions, a cancelled removal and additions after an
+// idle pass, each event heard in registration order.
+TEST_F(RouterDeviceTest, DispatchOrderSurvivesRemovalsAndAdditions) {
+  std::vector<LoggingRecognizer*> r;
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H"}) r.push_back(Add(name));
+  router->Register(handle);
+  auto heard = [&] {
+    log.clear();
+    handle->PressButton(4);
+    std::string order;
+    for (const std::string& line : log) order += line.substr(0, line.find(' '));
+    return order;
+  };
+  EXPECT_EQ(heard(), "ABCDEFGH");
+  for (int i : {1, 3, 5}) router->RemoveGestureRecognizer(r[i], 0);
+  r[6]->Release();  // queued for destruction
+  r[6] = nullptr;
+  EXPECT_EQ(heard(), "ACEH");
+  app->RunIdle();
+  EXPECT_EQ(heard(), "ACEH");
+  // A removal cancelled before the idle pass keeps the place; one taken out
+  // comes back last.
+  router->RemoveGestureRecognizer(r[2], 0);
+  EXPECT_EQ(router->AddGestureRecognizer(r[2], 0), S_OK);
+  EXPECT_EQ(router->AddGestureRecognizer(r[1], 0), S_OK);
+  EXPECT_EQ(router->AddGestureRecognizer(r[1], 0), E_FAIL);
+  app->RunIdle();
+  EXPECT_EQ(heard(), "ACEHB");
+  r[0]->Desactivate();
+  r[0]->Activate();
+  EXPECT_EQ(router->AddGestureRecognizer(r[5], 1), S_OK);
+  app->RunIdle();
+  EXPECT_EQ(heard(), "ACEHBF");
+  for (LoggingRecognizer* x : r)
+    if (x) x->Release();
+}
+
+// An idle pass run by a recognizer in the middle of a dispatch takes the
+// queued ones out without costing the later ones their event.
+TEST_F(RouterDeviceTest, AnIdlePassDuringADispatchSkipsNoOtherRecognizer) {
+  static std::vector<LoggingRecognizer*> all;
+  static VekApplication* runner = nullptr;
+  all.clear();
+  runner = app;
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) all.push_back(Add(name));
+  all[3]->onButton = [](LoggingRecognizer* self) {
+    self->onButton = nullptr;
+    VekImmersiveNotificationRouter* router = nullptr;
+    VekImmersiveNotificationRouter::GetRouterInstance(router, 0);
+    router->RemoveGestureRecognizer(all[0], 0);
+    router->RemoveGestureRecognizer(all[1], 0);
+    all[2]->RequestDelayedDestruction();  // destroyed, and forgotten, by the pass
+    all[2] = nullptr;
+    runner->RunIdle();
+  };
+  router->Register(handle);
+  handle->PressButton(4);
+  EXPECT_EQ(log, (Log{"A button", "B button", "C button", "D button", "E button", "F button"}));
+  log.clear();
+  handle->ReleaseButton(4);
+  EXPECT_EQ(log, (Log{"D button", "E button", "F button"}));
+  for (LoggingRecognizer* x : all)
+    if (x) x->Release();
+}
+
 TEST(RouterOnSimulatedRig, AHandPoseReachesTheRecognizersOnceAndTheStylusPoseDirectly) {
   VekApplication* app = new VekApplication("App");
   {

@@ -465,8 +465,21 @@ HRESULT VekQoManipulator::Add(VekQoManipulator* child, unsigned char update) {
 }
 
 HRESULT VekQoManipulator::Add(VekListPtrVekQoManipulator& list, unsigned char update) {
+  // The layout places the whole list once, and the area follows once.
+  HoldArea();
+  bool added = false;
+  ++_addingList;
   for (int i = 1; i <= list.Size(); ++i)
-    if (list[i] && !_children.Locate(list[i])) Add(list[i], 0);
+    if (list[i] && !_children.Locate(list[i])) added = SUCCEEDED(Add(list[i], 0)) || added;
+  --_addingList;
+  if (added && _pLayout) {
+    // The layout's placement takes the hold over: the area follows once,
+    // before the layout's update is told.
+    --_areaHolds;
+    _pLayout->Update();
+    ++_areaHolds;
+  }
+  ReleaseArea();
   return update == 1 ? Update() : S_OK;
 }
 
@@ -486,7 +499,7 @@ HRESULT VekQoManipulator::Remove(VekQoManipulator* child, unsigned char update) 
   ForgetChild(child);
   WillRemove(child, update);
   child->Release();
-  UpdateGeometricalAreaToTakeIntoAccountChildrenGeomArea();
+  RecomputeArea();
   return update == 1 ? Update() : S_OK;
 }
 
@@ -516,7 +529,7 @@ HRESULT VekQoManipulator::RemoveAll(unsigned char update) {
 HRESULT VekQoManipulator::DidAdd(VekQoManipulator* child) {
   if (!child) return E_FAIL;
   child->SetPosition(VekQoMathServices::Isom(_position) * child->_position, 0);
-  if (_pLayout) _pLayout->Add(child, 1);
+  if (_pLayout) _pLayout->Add(child, _addingList ? 0 : 1);
   if (_pSelectionBehavior) {
     child->RemoveActivationBehavior();
     _pSelectionBehavior->Add(child, 1);
@@ -531,7 +544,7 @@ HRESULT VekQoManipulator::DidAdd(VekQoManipulator* child) {
       }
       _childHandlers[child] = handler;
     }
-    UpdateGeometricalAreaToTakeIntoAccountChildrenGeomArea();
+    RecomputeArea();
   }
   DidAddInternal(child);
   return S_OK;
@@ -569,7 +582,19 @@ VekListPtrVekQoManipulator VekQoManipulator::Manips(const VekListValVekUnicodeSt
   return result;
 }
 
-void VekQoManipulator::OnChildGeomAreaUpdatedCB(VekBaseUnknown*, VekSYPEventArgs*) {
+void VekQoManipulator::OnChildGeomAreaUpdatedCB(VekBaseUnknown*, VekSYPEventArgs*) { RecomputeArea(); }
+
+void VekQoManipulator::RecomputeArea() {
+  if (_areaHolds > 0)
+    _areaStale = 1;
+  else
+    UpdateGeometricalAreaToTakeIntoAccountChildrenGeomArea();
+}
+
+void VekQoManipulator::ReleaseArea() {
+  if (_areaHolds > 0) --_areaHolds;
+  if (_areaHolds > 0 || !_areaStale) return;
+  _areaStale = 0;
   UpdateGeometricalAreaToTakeIntoAccountChildrenGeomArea();
 }
 void VekQoManipulator::OnChildPositionInfatherRefUpdatedCB(VekBaseUnknown* sender, VekSYPEventArgs* args) {

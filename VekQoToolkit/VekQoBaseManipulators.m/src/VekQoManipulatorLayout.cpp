@@ -40,7 +40,27 @@ HRESULT VekQoManipulatorLayout::NotifyAfter(HRESULT internal) {
   return S_OK;
 }
 
-HRESULT VekQoManipulatorLayout::Update() { return NotifyAfter(UpdateInternal()); }
+HRESULT VekQoManipulatorLayout::Place() {
+  // The owner's area follows the children once they are all placed, not at
+  // every move: one update costs the number of children, not its square.
+  VekCommand* father = GetFather();
+  // An owner already on its way out (no reference left) is not touched.
+  VekQoManipulator* owner = father && father->GetRefCount() > 0 && father->IsAKindOf("VekQoManipulator")
+                                ? static_cast<VekQoManipulator*>(father)
+                                : nullptr;
+  if (owner) {
+    owner->AddRef();
+    owner->HoldArea();
+  }
+  const HRESULT hr = UpdateInternal();
+  if (owner) {
+    owner->ReleaseArea();
+    owner->Release();
+  }
+  return hr;
+}
+
+HRESULT VekQoManipulatorLayout::Update() { return NotifyAfter(Place()); }
 
 HRESULT VekQoManipulatorLayout::Add(VekQoManipulator* child, unsigned char update) {
   if (!child || _children.Locate(child)) return E_FAIL;
@@ -61,7 +81,7 @@ HRESULT VekQoManipulatorLayout::Add(VekQoManipulator* child, unsigned char updat
 
 HRESULT VekQoManipulatorLayout::Add(const VekListPtrVekQoManipulator& list, unsigned char update) {
   for (int i = 1; i <= list.Size(); ++i) Add(list[i], 0);
-  return update == 1 ? NotifyAfter(UpdateInternal()) : S_OK;
+  return update == 1 ? NotifyAfter(Place()) : S_OK;
 }
 
 void VekQoManipulatorLayout::Unsubscribe(VekQoManipulator* child) {
@@ -93,12 +113,12 @@ HRESULT VekQoManipulatorLayout::RemoveList(const VekListValVekUnicodeString& nam
   HRESULT result = S_OK;
   for (int i = 1; i <= names.Size(); ++i)
     if (HRESULT hr = Remove(names[i], 0); FAILED(hr)) result = hr;
-  return update == 1 ? NotifyAfter(UpdateInternal()) : result;
+  return update == 1 ? NotifyAfter(Place()) : result;
 }
 
 HRESULT VekQoManipulatorLayout::RemoveAll(unsigned char update) {
   while (_children.Size() > 0) Drop(_children[_children.Size()]);
-  return update == 1 ? NotifyAfter(UpdateInternal()) : S_OK;
+  return update == 1 ? NotifyAfter(Place()) : S_OK;
 }
 
 VekQoManipulator* VekQoManipulatorLayout::Manip(const VekUnicodeString& name) const {

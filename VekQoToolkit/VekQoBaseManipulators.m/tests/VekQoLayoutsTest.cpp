@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -360,4 +361,132 @@ TEST_F(LayoutTest, RadialPullsChildrenInAndRefusesZeroVectors) {
   EXPECT_EQ(radial->SetRefDirection(VekMathVector(), 1), E_FAIL);
   EXPECT_EQ(radial->GetRefDirection(), VekMathVector(-1, 0, 0));
   EXPECT_EQ(radial->SetAlignment(R::AlignOuterEdge, 1), E_FAIL);
+}
+
+namespace {
+// A manipulator owning a layout that writes "area" for each area event it
+// dispatches and "layout" for each layout update it hears, in one order.
+class LayoutOwner : public LoggingManipulator {
+public:
+  LayoutOwner(ManipLog* log, std::vector<std::string>* order) : LoggingManipulator("Owner", log), _order(order) {}
+  void DidUpdateLayoutInternal(VekQoManipulatorLayout*) override { _order->push_back("layout"); }
+
+private:
+  std::vector<std::string>* _order;
+};
+
+class AreaEvents : public VekSYPEventHandler {
+public:
+  explicit AreaEvents(std::vector<std::string>* order) : _order(order) {}
+  void Invoke(VekBaseUnknown*, VekSYPEventArgs*) override { _order->push_back("area"); }
+
+private:
+  std::vector<std::string>* _order;
+};
+
+struct OwnedLayoutTest : LayoutTest {
+  std::vector<std::string> order;
+  LayoutOwner* owner = Keep(new LayoutOwner(&log, &order));
+
+  OwnedLayoutTest() {
+    owner->GeometricalArea(1);  // made now, so that its making is not counted below
+    auto* events = new AreaEvents(&order);
+    owner->AddHandler(VekQoManipulator::GeomAreaUpdatedEvent(), events, 0);
+    events->Release();
+  }
+  // The owner's box, and whether a recomputation from scratch keeps it.
+  void ExpectFinalArea() {
+    const VekQoBox kept = owner->GeometricalArea(0)->LayoutingBoundingBox();
+    owner->UpdateGeometricalAreaToTakeIntoAccountChildrenGeomArea();
+    EXPECT_EQ(owner->GeometricalArea(0)->LayoutingBoundingBox(), kept);
+  }
+};
+
+VekQoManipulatorLayout* MakeLayout(int kind) {
+  switch (kind) {
+    case 0: {
+      auto* grid = new VekQoManipulatorGridGroupLayout("Grid");
+      grid->SetNbMaxOfElementsInDirection(3);
+      grid->SetSpacing(0.5);
+      return grid;
+    }
+    case 1: {
+      auto* stack = new VekQoManipulatorDirectionalLayout("Stack");
+      stack->SetDir(VekMathVector(1, 0, 0), 0);
+      stack->SetSpacing(0.5, 0);
+      return stack;
+    }
+    default: {
+      auto* arc = new VekQoRadialManipulatorLayout("Arc");
+      arc->SetRadius(5, 0);
+      arc->SetAlignment(VekQoRadialManipulatorLayout::AlignOuterEdge, 0);
+      return arc;
+    }
+  }
+}
+}  // namespace
+
+// One update of a grid, a stack or an arc moves every child; the owner's
+// area follows once, after the last move and before the update is told, and
+// comes out as a recomputation from scratch would.
+TEST_F(OwnedLayoutTest, AnUpdateRecomputesTheOwnersAreaOnce) {
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    children.clear();
+    owner->RemoveAll(0);
+    owner->RemoveManipulatorLayout();
+    VekQoManipulatorLayout* layout = MakeLayout(kind);
+    ASSERT_EQ(owner->SetManipulatorLayout(layout), S_OK);
+    layout->Release();
+    for (int i = 0; i < 7; ++i) owner->Add(Child(Centred(1 + i % 3, 1)), 0);
+    owner->Sleep(1, 0);  // starts the layout: one placement
+    ExpectFinalArea();
+    // Moved away from where the layout puts them: the next update moves each.
+    for (LoggingManipulator* c : children) c->SetPositionInFatherRef(VekMathTransformation(VekMathVector(9, 9, 9)), 0);
+    order.clear();
+    const int recomputes = owner->areaRecomputes;
+    EXPECT_EQ(layout->Update(), S_OK);
+    EXPECT_EQ(owner->areaRecomputes - recomputes, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"area", "layout"}));
+    ExpectFinalArea();
+  }
+}
+
+// A list added under an owner with a running layout is laid out once, and
+// the area follows once, where one by one each child would lay out all.
+TEST_F(OwnedLayoutTest, AListIsLaidOutOnceAndPlacedAsOneByOne) {
+  auto* grid = static_cast<VekQoManipulatorGridGroupLayout*>(MakeLayout(0));
+  ASSERT_EQ(owner->SetManipulatorLayout(grid), S_OK);
+  grid->Release();
+  owner->Sleep(1, 0);
+  VekListPtrVekQoManipulator list;
+  for (int i = 0; i < 8; ++i) list.Append(Child(Centred(1 + i % 3, 1 + i % 2)));
+  order.clear();
+  const int recomputes = owner->areaRecomputes;
+  EXPECT_EQ(owner->Add(list, 0), S_OK);
+  EXPECT_EQ(owner->areaRecomputes - recomputes, 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"area", "layout"}));
+  EXPECT_EQ(owner->NbManips(), 8);
+  ExpectFinalArea();
+
+  // The same children one by one under a second owner land at the same places.
+  std::vector<std::string> otherOrder;
+  auto* other = Keep(new LayoutOwner(&log, &otherOrder));
+  auto* otherGrid = MakeLayout(0);
+  other->SetManipulatorLayout(otherGrid);
+  otherGrid->Release();
+  other->Sleep(1, 0);
+  std::vector<LoggingManipulator*> twins;
+  for (int i = 0; i < 8; ++i) {
+    LoggingManipulator* twin = Make(("T" + std::to_string(i)).c_str(), false);
+    twin->GeometricalArea(1)->SetLayoutingBoundingBox(Centred(1 + i % 3, 1 + i % 2));
+    other->Add(twin, 0);
+    twins.push_back(twin);
+  }
+  EXPECT_EQ(std::count(otherOrder.begin(), otherOrder.end(), "layout"), 1 + 8);
+  for (int i = 0; i < 8; ++i) {
+    const VekMathVector v = twins[i]->PositionInFatherRef().GetVector();
+    ExpectAt(children[i], {v.GetX(), v.GetY(), v.GetZ()});
+  }
+  EXPECT_EQ(other->GeometricalArea(0)->LayoutingBoundingBox(), owner->GeometricalArea(0)->LayoutingBoundingBox());
 }

@@ -18,7 +18,32 @@ VekIVGestureDataSet& VekIVGestureDataSet::operator=(const VekIVGestureDataSet& o
   return *this;
 }
 
-VekIVGestureDataSet::~VekIVGestureDataSet() { RemoveAll(); }
+VekIVGestureDataSet::~VekIVGestureDataSet() {
+  RemoveAll();
+  for (int i = 1; i <= _spares.Size(); ++i) _spares[i]->Release();
+}
+
+namespace {
+// Enough for the samples one gesture lets go at its end.
+const int kMaxSpares = 4;
+}  // namespace
+
+VekIVGestureData* VekIVGestureDataSet::NewSample() {
+  if (const int n = _spares.Size(); n > 0) {
+    VekIVGestureData* sample = _spares[n];
+    _spares.RemovePosition(n);
+    return sample;
+  }
+  return new (std::nothrow) VekIVGestureData();
+}
+
+void VekIVGestureDataSet::Retire(VekIVGestureData* sample) {
+  if (!sample) return;
+  if (sample->GetRefCount() == 1 && _spares.Size() < kMaxSpares)
+    _spares.Append(sample);
+  else
+    sample->Release();
+}
 
 // Copies are appended untrimmed; the source's maximum, when it is a valid one,
 // is taken (and applied) once all samples are in.
@@ -34,14 +59,15 @@ void VekIVGestureDataSet::CopySamplesAndMaximum(const VekIVGestureDataSet& other
 }
 
 HRESULT VekIVGestureDataSet::AppendCopy(const VekIVGestureData& data) {
-  VekIVGestureData* copy = new (std::nothrow) VekIVGestureData(data);
+  VekIVGestureData* copy = NewSample();
   if (!copy) return E_FAIL;
+  *copy = data;
   _samples.Append(copy);
   return S_OK;
 }
 
 HRESULT VekIVGestureDataSet::Add(const VekMathTransformation& position, const long long& time) {
-  VekIVGestureData* sample = new (std::nothrow) VekIVGestureData();
+  VekIVGestureData* sample = NewSample();
   if (!sample) return E_FAIL;
   sample->SetPosition(position);
   sample->SetTime(time);
@@ -65,8 +91,7 @@ HRESULT VekIVGestureDataSet::SetMaxNbOfLastInData(const int& maximum) {
 }
 
 HRESULT VekIVGestureDataSet::RemoveAll() {
-  for (int i = 1; i <= _samples.Size(); ++i)
-    if (VekIVGestureData* d = _samples[i]) d->Release();
+  for (int i = 1; i <= _samples.Size(); ++i) Retire(_samples[i]);
   _samples.RemoveAll();
   return _samples.Size() == 0 ? S_OK : E_FAIL;
 }
@@ -78,7 +103,7 @@ HRESULT VekIVGestureDataSet::CleanUnnecessaryData() {
   while (_samples.Size() > m + 1) {
     VekIVGestureData* d = _samples[2];
     _samples.RemovePosition(2);
-    if (d) d->Release();
+    Retire(d);
   }
   return S_OK;
 }

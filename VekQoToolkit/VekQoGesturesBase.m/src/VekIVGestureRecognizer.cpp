@@ -46,14 +46,14 @@ void ReleaseAndClear(VekNotification*& slot) {
 // A gesture UI event, made on the first call that finds the toolkit's event
 // factory, then kept for the process.
 VekSYPEvent* GestureEvent(VekSYPEvent*& kept, const char* name) {
+  if (kept) return kept;
   VekSYPEventFactory* pEventFactory = VekQoCmd::GetEventFactory();
   if (!pEventFactory) {
     VEK_CHECK_FAILED("pEventFactory");
     return nullptr;
   }
-  if (!kept)
-    kept = pEventFactory->NewEvent(name, 2, VekQoGestureRecognizerEventArgs::MetaObject(),
-                                   VekIVGestureRecognizer::MetaObject());
+  kept = pEventFactory->NewEvent(name, 2, VekQoGestureRecognizerEventArgs::MetaObject(),
+                                 VekIVGestureRecognizer::MetaObject());
   return kept;
 }
 
@@ -70,6 +70,11 @@ VekIVGestureRecognizer::~VekIVGestureRecognizer() {
   ReleaseAndClear(_pEndedNotification);
   ReleaseAndClear(_pRecognizedNotification);
   ReleaseAndClear(_pCancelledNotification);
+  for (VekQoGestureRecognizerEventArgs*& args : _pKeptArgs)
+    if (args) {
+      args->Release();
+      args = nullptr;
+    }
   VekImmersiveNotificationRouter* router = nullptr;
   if (SUCCEEDED(VekImmersiveNotificationRouter::GetRouterInstance(router, 0))) router->ForgetGestureRecognizer(this);
 }
@@ -216,13 +221,38 @@ HRESULT VekIVGestureRecognizer::SetState(const VekIVGestureRecognizerState& stat
   return S_OK;
 }
 
+int VekIVGestureRecognizer::KeptArgsSlot(VekSYPEvent* event) const {
+  int free = -1;
+  for (int i = 0; i < kKeptArgs; ++i) {
+    if (_keptEvents[i] == event) return i;
+    if (!_keptEvents[i] && free < 0) free = i;
+  }
+  return free;
+}
+
 void VekIVGestureRecognizer::DispatchGestureEvent(VekSYPEvent* event) {
   if (!event) return;
-  VekQoGestureRecognizerEventArgs* pEventArgs = new (std::nothrow) VekQoGestureRecognizerEventArgs(event);
-  if (!pEventArgs) return;
-  pEventArgs->SetGestureName(_name);
+  const int slot = KeptArgsSlot(event);
+  VekQoGestureRecognizerEventArgs* pEventArgs = slot >= 0 ? _pKeptArgs[slot] : nullptr;
+  // Reused only while the recognizer alone holds them, unconsumed and not
+  // renamed: a handler that kept them keeps them as they are, and a dispatch
+  // of them that runs holds a reference, so a nested one gets new ones.
+  if (!pEventArgs || pEventArgs->GetRefCount() != 1 || pEventArgs->IsConsumed() || pEventArgs->_renamed) {
+    VekQoGestureRecognizerEventArgs* made = new (std::nothrow) VekQoGestureRecognizerEventArgs(event);
+    if (!made) return;
+    made->_gestureName = _name;
+    if (slot < 0) {
+      if (Dispatch(made) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
+      made->Release();
+      return;
+    }
+    if (pEventArgs) pEventArgs->Release();
+    _pKeptArgs[slot] = pEventArgs = made;
+    _keptEvents[slot] = event;
+  }
+  // The slot's reference keeps them through the dispatch; nothing of the
+  // recognizer is touched after it.
   if (Dispatch(pEventArgs) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
-  pEventArgs->Release();
 }
 
 VekIVRepDisplayer* VekIVGestureRecognizer::RepDisplayer() {

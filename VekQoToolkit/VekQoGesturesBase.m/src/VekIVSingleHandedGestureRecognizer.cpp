@@ -32,8 +32,10 @@ VekIVGestureRecognizerState VekIVSingleHandedGestureRecognizer::OnAnalogEvent(Ve
 
 VekIVGestureRecognizerState VekIVSingleHandedGestureRecognizer::OnButtonEvent(VekBaseUnknown*,
                                                                               VekSYPEventArgs* args) {
+  // A recognizer deaf to buttons (a move-over) does not look at the event.
+  if (_listenToButton != 1) return State();
   auto* button = SYPEventDynamicCast<IVDeviceButtonEvtArgs>(args);
-  if (_listenToButton == 1 && button && button->GetButtonId() == _triggerAtomicId) PollTrigger();
+  if (button && button->GetButtonId() == _triggerAtomicId) PollTrigger();
   return State();
 }
 

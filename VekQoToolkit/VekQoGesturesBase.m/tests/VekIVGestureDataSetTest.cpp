@@ -188,3 +188,23 @@ TEST_F(GestureDataSetTest, RemoveAllStartsANewGesture) {
   AddTimes(*set, 6, 9);
   EXPECT_EQ(Times(*set), (std::vector<long long>{6, 8, 9}));
 }
+
+// A gesture repeated takes the samples its last end let go, unless someone
+// still holds one: that one keeps its pose and time.
+TEST_F(GestureDataSetTest, SamplesLetGoServeTheNextGestureUnlessHeld) {
+  AddTimes(*set, 1, 3);
+  VekIVGestureData* held = set->DataBegan();
+  held->AddRef();
+  set->RemoveAll();
+  const long allocations = VekBaseUnknown::AllocationCount();
+  AddTimes(*set, 4, 5);
+  EXPECT_EQ(VekBaseUnknown::AllocationCount(), allocations);
+  EXPECT_NE(set->DataBegan(), held);
+  EXPECT_NE(set->Data(), held);
+  AddTimes(*set, 6, 6);
+  EXPECT_EQ(VekBaseUnknown::AllocationCount(), allocations + 1);
+  EXPECT_EQ(Times(*set), (std::vector<long long>{4, 5, 6}));
+  EXPECT_EQ(held->Time(), 1);
+  EXPECT_EQ(held->Position(), PoseAt(1));
+  held->Release();
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "GestureTestSupport.h"
 #include "VekCheck.h"
 
@@ -43,6 +46,43 @@ const StateCase kStates[] = {
      [](VekIVGestureRecognizer* r) { return r->GetGestureCancelledNotification(); }},
     {IVGestureRecognizerStateRecognized, "IVGestureRecognizedNotification", "GesturePerformedEvent",
      [](VekIVGestureRecognizer* r) { return r->GetGestureRecognizedNotification(); }},
+};
+
+// A handler of the performed event that notes the arguments of each call and
+// does one thing to them: keeps a reference, consumes or renames them, or
+// makes the recognizer change state again from inside its first call.
+class ArgsProbe : public VekSYPEventHandler {
+public:
+  enum Action { Nothing, Keep, Consume, Rename, Nest };
+  struct Seen {
+    VekSYPEventArgs* args;
+    std::string name;
+    VekBaseUnknown* sender;
+  };
+  explicit ArgsProbe(Action a) : action(a) {}
+  ~ArgsProbe() override {
+    for (VekSYPEventArgs* a : kept) a->Release();
+  }
+  void Invoke(VekBaseUnknown* sender, VekSYPEventArgs* args) override {
+    auto* own = SYPEventDynamicCast<VekQoGestureRecognizerEventArgs>(args);
+    seen.push_back({args, own ? own->GetGestureName().Std() : "?", args->GetSender()});
+    if (action == Keep) {
+      args->AddRef();
+      kept.push_back(args);
+    } else if (action == Consume) {
+      args->Consume();
+    } else if (action == Rename && own) {
+      own->SetGestureName("Renamed");
+    } else if (action == Nest && seen.size() == 1) {
+      static_cast<TestRecognizer*>(sender)->SetState(IVGestureRecognizerStateChanged);
+      // What the outer call's arguments are once the nested dispatch is over.
+      afterNested = {args, own ? own->GetGestureName().Std() : "?", args->GetSender()};
+    }
+  }
+  Action action;
+  std::vector<Seen> seen;
+  std::vector<VekSYPEventArgs*> kept;
+  Seen afterNested{};
 };
 
 }  // namespace
@@ -269,5 +309,93 @@ TEST_F(RecognizerTest, NothingLeaksThroughTheRouterPath) {
   for (const StateCase& c : kStates) r->SetState(c.state);
   r->Release();
   app->RunIdle();
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
+}
+
+// The arguments of an event's last dispatch serve the next one, unless a
+// handler kept, consumed or renamed them: then the next dispatch gets new
+// ones and what the handler holds stays as it was.
+TEST_F(RecognizerTest, ArgumentsAreReusedUnlessAHandlerKeptConsumedOrRenamedThem) {
+  struct Case {
+    ArgsProbe::Action action;
+    bool reused;
+  };
+  for (const Case c : {Case{ArgsProbe::Nothing, true}, Case{ArgsProbe::Keep, false}, Case{ArgsProbe::Consume, false},
+                       Case{ArgsProbe::Rename, false}}) {
+    TestRecognizer* r = new TestRecognizer(father, "Reco");
+    auto* probe = new ArgsProbe(c.action);
+    r->AddHandler(VekIVGestureRecognizer::GesturePerformedEvent(), probe, 0);
+    r->SetState(IVGestureRecognizerStateRecognized);
+    r->SetState(IVGestureRecognizerStateChanged);
+    ASSERT_EQ(probe->seen.size(), 2u) << c.action;
+    EXPECT_EQ(probe->seen[0].args == probe->seen[1].args, c.reused) << c.action;
+    for (const ArgsProbe::Seen& seen : probe->seen) {
+      EXPECT_EQ(seen.name, "Reco") << c.action;
+      EXPECT_EQ(seen.sender, r) << c.action;
+    }
+    EXPECT_FALSE(probe->seen[1].args->IsConsumed() && c.action != ArgsProbe::Consume) << c.action;
+    for (VekSYPEventArgs* kept : probe->kept) {
+      EXPECT_EQ(VekQoGestureRecognizerEventArgs::GetGestureName(kept), "Reco");
+      EXPECT_EQ(kept->GetEvent(), VekIVGestureRecognizer::GesturePerformedEvent());
+      EXPECT_EQ(kept->GetSender(), nullptr);
+      EXPECT_FALSE(kept->IsConsumed());
+    }
+    r->Release();
+    app->RunIdle();
+    probe->Release();
+  }
+}
+
+// A change made from inside a dispatch is sent with arguments of its own: the
+// outer call's arguments still name the recognizer as sender afterwards.
+TEST_F(RecognizerTest, ANestedDispatchGetsItsOwnArguments) {
+  auto* probe = new ArgsProbe(ArgsProbe::Nest);
+  recognizer->AddHandler(VekIVGestureRecognizer::GesturePerformedEvent(), probe, 0);
+  recognizer->SetState(IVGestureRecognizerStateRecognized);
+  ASSERT_EQ(probe->seen.size(), 2u);
+  EXPECT_NE(probe->seen[0].args, probe->seen[1].args);
+  EXPECT_EQ(probe->seen[1].name, "Reco");
+  EXPECT_EQ(probe->afterNested.args, probe->seen[0].args);
+  EXPECT_EQ(probe->afterNested.name, "Reco");
+  EXPECT_EQ(probe->afterNested.sender, recognizer);
+  EXPECT_EQ(log, (GestureLog{"notification IVGestureRecognizedNotification",
+                             "notification IVGestureChangedNotification"}));
+  probe->Release();
+}
+
+// Arguments that can be reused cost no allocation; new ones that cannot be
+// made send no event, and the notification goes all the same.
+TEST_F(RecognizerTest, ReusedArgumentsCostNoAllocationAndMissingOnesSendNoEvent) {
+  listener->ListenToAll(recognizer);
+  ASSERT_NE(recognizer->GetGestureBeganNotification(), nullptr);
+  VekBaseUnknown::FailNextAllocations(1);
+  recognizer->SetState(IVGestureRecognizerStateBegan);
+  VekBaseUnknown::FailNextAllocations(0);
+  EXPECT_EQ(log, GestureLog{"notification IVGestureBeganNotification"});
+  log.clear();
+  recognizer->SetState(IVGestureRecognizerStateBegan);
+  const long allocations = VekBaseUnknown::AllocationCount();
+  for (int i = 0; i < 3; ++i) recognizer->SetState(IVGestureRecognizerStateBegan);
+  EXPECT_EQ(VekBaseUnknown::AllocationCount(), allocations);
+  EXPECT_EQ(log.size(), 8u);
+  EXPECT_EQ(log.back(), "event GestureBeganEvent Reco");
+}
+
+// The kept arguments go with the recognizer; those a handler holds are its own.
+TEST_F(RecognizerTest, OnlyArgumentsAHandlerHoldsOutliveTheRecognizer) {
+  Router();
+  listener->ListenToAll(recognizer);
+  const long before = VekBaseUnknown::LiveObjectCount();
+  TestRecognizer* r = new TestRecognizer(father, "Kept");
+  auto* probe = new ArgsProbe(ArgsProbe::Keep);
+  r->AddHandler(VekIVGestureRecognizer::GesturePerformedEvent(), probe, 0);
+  listener->ListenToAll(r);
+  for (const StateCase& c : kStates) r->SetState(c.state);
+  r->Release();
+  app->RunIdle();
+  ASSERT_EQ(probe->kept.size(), 2u);
+  EXPECT_EQ(VekQoGestureRecognizerEventArgs::GetGestureName(probe->kept[0]), "Kept");
+  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before + 1 + 2);  // the probe and what it holds
+  probe->Release();
   EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), before);
 }

@@ -1,10 +1,14 @@
 #include "VekQoPhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 #include "VekCheck.h"
 #include "VekQoBox.h"
+#include "VekQoBoxTree.h"
 #include "VekQoClassMacros.h"
 #include "VekQoContactEventArgs.h"
 #include "VekQoManipulator.h"
@@ -33,7 +37,8 @@ size_t VekQoPhysicsWorld::PairHash::operator()(const Pair& p) const {
   return h(p.first) ^ (h(p.second) * 31u);
 }
 
-VekQoPhysicsWorld::VekQoPhysicsWorld(const VekUnicodeString& name) : _name(name) {}
+VekQoPhysicsWorld::VekQoPhysicsWorld(const VekUnicodeString& name)
+    : _name(name), _broadPhase(std::make_unique<BroadPhase>()) {}
 
 VekQoPhysicsWorld::~VekQoPhysicsWorld() { RemoveAllElems(); }
 
@@ -195,57 +200,86 @@ void VekQoPhysicsWorld::OverlapTest(VekQoPhysicsBodyComponent* a, std::vector<Ve
 }
 
 namespace {
-// A body's extent along X in the world, when it has a box.
-bool ExtentAlongX(VekQoPhysicsBodyComponent* body, double& lo, double& hi) {
+// A body's extent in the world along the three axes, when it has a box.
+bool WorldAxisBox(VekQoPhysicsBodyComponent* body, VekQoAxisBox& out) {
   const VekQoBox* shape = body ? dynamic_cast<const VekQoBox*>(body->Shape()) : nullptr;
   if (!shape) return false;
   VekQoBox box(*shape);
   body->FromLocalToWorldRefShape(box);
-  lo = hi = box.Corner().GetX();
-  for (double e : {box.U().GetX(), box.V().GetX(), box.W().GetX()}) (e < 0 ? lo : hi) += e;
+  const VekMathPoint c = box.Corner();
+  const VekMathVector edges[3] = {box.U(), box.V(), box.W()};
+  out.lo[0] = out.hi[0] = c.GetX();
+  out.lo[1] = out.hi[1] = c.GetY();
+  out.lo[2] = out.hi[2] = c.GetZ();
+  for (const VekMathVector& e : edges) {
+    const double d[3] = {e.GetX(), e.GetY(), e.GetZ()};
+    for (int a = 0; a < 3; ++a) (d[a] < 0 ? out.lo[a] : out.hi[a]) += d[a];
+  }
+  return true;
+}
+
+bool Finite(const VekQoAxisBox& b) {
+  for (int a = 0; a < 3; ++a)
+    if (!std::isfinite(b.lo[a]) || !std::isfinite(b.hi[a])) return false;
   return true;
 }
 }  // namespace
 
-void VekQoPhysicsWorld::CandidatePairs(std::vector<std::vector<size_t>>& candidates) const {
-  // Sweep along X: only bodies whose extents meet can overlap. The extents
-  // are widened by the length tolerance, so touching boxes stay candidates.
-  const size_t n = _bodies.size();
-  candidates.assign(n, {});
-  struct Extent {
-    double lo, hi;
-    size_t index;
-  };
-  std::vector<Extent> extents;
-  extents.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    double lo = 0, hi = 0;
-    if (ExtentAlongX(BodyOf(_bodies[i]), lo, hi)) extents.push_back({lo - 1e-6, hi + 1e-6, i});
-  }
-  std::sort(extents.begin(), extents.end(), [](const Extent& x, const Extent& y) { return x.lo < y.lo; });
-  std::vector<const Extent*> open;
-  for (const Extent& e : extents) {
-    open.erase(std::remove_if(open.begin(), open.end(), [&](const Extent* o) { return o->hi < e.lo; }), open.end());
-    for (const Extent* o : open) {
-      candidates[o->index].push_back(e.index);
-      candidates[e.index].push_back(o->index);
+// What the broad phase keeps from frame to frame.
+struct VekQoPhysicsWorld::BroadPhase {
+  std::vector<VekQoBoxTree::Item> items;
+  std::vector<size_t> unbounded;
+  VekQoBoxTree tree;
+  std::vector<std::pair<size_t, size_t>> candidates;
+  std::unordered_map<VekSysWeakRef*, size_t> indexOf;
+};
+
+const std::vector<std::pair<size_t, size_t>>& VekQoPhysicsWorld::CandidatePairs() {
+  // Only bodies whose boxes meet can overlap: a tree of their extents finds
+  // those whatever the bodies' arrangement. The extents are widened by the
+  // length tolerance, so touching boxes stay candidates; a box that is not
+  // finite is bounded by nothing and tested against every body.
+  BroadPhase& b = *_broadPhase;
+  b.candidates.clear();
+  b.items.clear();
+  b.unbounded.clear();
+  for (size_t i = 0; i < _bodies.size(); ++i) {
+    VekQoAxisBox box;
+    if (!WorldAxisBox(BodyOf(_bodies[i]), box)) continue;
+    for (int a = 0; a < 3; ++a) {
+      box.lo[a] -= 1e-6;
+      box.hi[a] += 1e-6;
     }
-    open.push_back(&e);
+    if (Finite(box))
+      b.items.push_back({box, i});
+    else
+      b.unbounded.push_back(i);
   }
+  b.tree.Build(b.items);
+  b.tree.ForEachMeetingPair([&](size_t x, size_t y) {
+    b.candidates.emplace_back(x, y);
+    b.candidates.emplace_back(y, x);
+  });
+  for (size_t x : b.unbounded)
+    for (size_t y = 0; y < _bodies.size(); ++y)
+      if (y != x) {
+        b.candidates.emplace_back(x, y);
+        b.candidates.emplace_back(y, x);
+      }
   // A pair that overlapped last frame is tested again, so that its end is told.
   if (!_pairs.empty()) {
-    std::unordered_map<VekSysWeakRef*, size_t> index;
-    for (size_t i = 0; i < n; ++i) index.emplace(_bodies[i], i);
+    b.indexOf.clear();
+    for (size_t i = 0; i < _bodies.size(); ++i) b.indexOf.emplace(_bodies[i], i);
     for (const Pair& p : _pairs) {
-      auto a = index.find(p.first), b = index.find(p.second);
-      if (a != index.end() && b != index.end()) candidates[a->second].push_back(b->second);
+      auto x = b.indexOf.find(p.first), y = b.indexOf.find(p.second);
+      if (x != b.indexOf.end() && y != b.indexOf.end()) b.candidates.emplace_back(x->second, y->second);
     }
   }
-  // Registration order within each body's list, as the full walk would give.
-  for (auto& list : candidates) {
-    std::sort(list.begin(), list.end());
-    list.erase(std::unique(list.begin(), list.end()), list.end());
-  }
+  // Registration order, each body's partners in registration order too, as
+  // the full walk would give.
+  std::sort(b.candidates.begin(), b.candidates.end());
+  b.candidates.erase(std::unique(b.candidates.begin(), b.candidates.end()), b.candidates.end());
+  return b.candidates;
 }
 
 void VekQoPhysicsWorld::OverlapTest(VekQoManipulator* a, std::vector<VekQoPhysicsContact>& contacts) {
@@ -258,13 +292,8 @@ void VekQoPhysicsWorld::Tick(float) {
   ++_ticks;
   PruneDeadElems();
   _contacts.clear();
-  std::vector<std::vector<size_t>> candidates;
-  CandidatePairs(candidates);
-  for (size_t i = 0; i < _bodies.size(); ++i) {
-    VekQoPhysicsBodyComponent* a = BodyOf(_bodies[i]);
-    if (!a) continue;
-    for (size_t j : candidates[i]) TestPair(a, _bodies[i], _bodies[j], _contacts, 1);
-  }
+  for (const auto& [i, j] : CandidatePairs())
+    if (VekQoPhysicsBodyComponent* a = BodyOf(_bodies[i])) TestPair(a, _bodies[i], _bodies[j], _contacts, 1);
   // Handlers run once the frame's contacts are complete; what they register
   // or remove counts from the next tick. Each contact is copied out, so a
   // nested tick cannot pull it from under the loop.

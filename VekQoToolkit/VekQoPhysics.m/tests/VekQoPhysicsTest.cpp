@@ -79,6 +79,21 @@ struct PhysicsTest : ManipulatorFixture {
                            VekQoPhysicsBodyComponent::OnOverlapEndedEvent()})
       body->AddHandler(e, listener, 0);
   }
+  // One frame, whose contacts must be those of testing every pair of the
+  // bodies' manipulators, in the same order; answers how many there were.
+  size_t FrameAsEveryPair(const std::vector<LoggingManipulator*>& manipulators, int frame) {
+    std::vector<VekQoPhysicsContact> expected;
+    for (LoggingManipulator* m : manipulators) World()->OverlapTest(m, expected);
+    Frames();
+    const std::vector<VekQoPhysicsContact>& got = World()->Contacts();
+    EXPECT_EQ(got.size(), expected.size()) << "frame " << frame;
+    for (size_t i = 0; i < got.size() && i < expected.size(); ++i) {
+      EXPECT_EQ(got[i].BodyA(), expected[i].BodyA()) << "frame " << frame << " contact " << i;
+      EXPECT_EQ(got[i].ManipB(), expected[i].ManipB()) << "frame " << frame << " contact " << i;
+      EXPECT_EQ(got[i].Status(), expected[i].Status()) << "frame " << frame << " contact " << i;
+    }
+    return got.size();
+  }
   std::vector<std::string> Take() {
     std::vector<std::string> out;
     out.swap(events);
@@ -471,24 +486,68 @@ TEST_F(PhysicsTest, AFrameFindsWhatTestingEveryPairFinds) {
     Body(m, (name + "Body").c_str(), {"K"}, {"K"});
     row.push_back(m);
   }
-  auto everyPair = [&] {
-    std::vector<VekQoPhysicsContact> all;
-    for (LoggingManipulator* m : row) World()->OverlapTest(m, all);
-    return all;
-  };
   for (int frame = 0; frame < 3; ++frame) {
-    const std::vector<VekQoPhysicsContact> expected = everyPair();
-    Frames();
-    const std::vector<VekQoPhysicsContact>& got = World()->Contacts();
-    ASSERT_EQ(got.size(), expected.size()) << "frame " << frame;
-    for (size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].BodyA(), expected[i].BodyA());
-      EXPECT_EQ(got[i].ManipB(), expected[i].ManipB());
-      EXPECT_EQ(got[i].Status(), expected[i].Status());
-    }
+    FrameAsEveryPair(row, frame);
     // Then some move apart and some together.
     row[frame]->SetPosition(At(20 + frame, 0, 0), 0);
     row[9]->SetPosition(At(frame, 0, 0), 0);
   }
   EXPECT_GT(World()->NbOverlappingPairs(), 0);
+}
+
+// The same agreement whatever the arrangement: rows, columns and stacks along
+// each axis, a 3-D grid, turned boxes, one large box over many small ones and
+// boxes piled at one place, each with neighbours that overlap, touch or stay
+// apart, a few bodies that test nothing or are not tested, and moves between
+// frames that start and end overlaps.
+TEST_F(PhysicsTest, EveryArrangementFindsWhatTestingEveryPairFinds) {
+  struct Arrangement {
+    const char* name;
+    VekMathTransformation (*place)(int i);
+    double (*side)(int i);
+  };
+  const Arrangement arrangements[] = {
+      {"row along X", [](int i) { return At(0.9 * i + (i % 4 == 0 ? 0.1 : 0), 0, 0); }, [](int) { return 1.0; }},
+      {"column along Y", [](int i) { return At(0, 0.8 * i + (i % 3 == 0 ? 0.2 : 0), 0); }, [](int) { return 1.0; }},
+      {"stack along Z", [](int i) { return At(0.05 * (i % 2), 0, 1.0 * i); }, [](int) { return 1.0; }},
+      {"3-D grid", [](int i) { return At(1.0 * (i % 3), 0.95 * ((i / 3) % 3), 1.1 * (i / 9)); },
+       [](int) { return 1.0; }},
+      {"turned column",
+       [](int i) {
+         return VekMathTransformation(VekMathVector(0, 1.1 * i, 0)) *
+                VekMathTransformation(0.3 * i, VekMathLine(VekMathPoint(0, 0, 0), VekMathVector(0.3, 0.4, 1)));
+       },
+       [](int) { return 1.0; }},
+      {"one large over small ones", [](int i) { return i == 0 ? At(-1, -1, -1) : At(1.5 * (i % 5), 1.5 * (i / 5), 0); },
+       [](int i) { return i == 0 ? 6.0 : 1.0; }},
+      {"piled", [](int i) { return At(0.01 * i, 0, 0); }, [](int) { return 1.0; }},
+  };
+  for (const Arrangement& arrangement : arrangements) {
+    SCOPED_TRACE(arrangement.name);
+    std::vector<LoggingManipulator*> bodies;
+    std::vector<VekQoBoxColliderComponent*> colliders;
+    for (int i = 0; i < 18; ++i) {
+      std::string name = std::string(arrangement.name) + std::to_string(i);
+      LoggingManipulator* m = Make(name.c_str());
+      m->SetPosition(arrangement.place(i), 0);
+      const double side = arrangement.side(i);
+      // Every fifth tests nothing; every seventh is of a category nobody tests.
+      colliders.push_back(Body(m, (name + "Body").c_str(), {i % 7 == 6 ? "Other" : "K"},
+                               i % 5 == 4 ? std::vector<const char*>{} : std::vector<const char*>{"K"},
+                               Cube(0, 0, 0, side)));
+      bodies.push_back(m);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+      const size_t contacts = FrameAsEveryPair(bodies, frame);
+      if (frame == 0) {
+        EXPECT_GT(contacts, 0u);
+      }
+      // Some leave, one lands on another, one moves along its neighbours.
+      bodies[frame * 3]->SetPosition(At(100 + frame, 0, 0), 0);
+      bodies[17 - frame]->SetPosition(bodies[frame + 5]->Position(), 0);
+      bodies[8]->ApplyTransfo(At(0.3, 0.3, 0.3), 0);
+    }
+    // Out of the world before the next arrangement.
+    for (VekQoBoxColliderComponent* c : colliders) c->Deactivate();
+  }
 }
