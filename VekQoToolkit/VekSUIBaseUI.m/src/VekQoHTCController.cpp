@@ -1,0 +1,16 @@
+#include "VekQoHTCController.h"
+
+#include "VekQoClassMacros.h"
+
+VekQoImplementClass(VekQoHTCController, 1, VekQoController, "VekNull")
+
+VekQoHTCController::VekQoHTCController(const VekString& name, const unsigned int& hand, unsigned char showCustomModel)
+    : VekQoController(name, hand, showCustomModel) {}
+
+VekQoHTCController::~VekQoHTCController() = default;
+
+VekQoControllerRep* VekQoHTCController::CreateCustomControllerRep() { return nullptr; }
+
+HRESULT VekQoHTCController::RemoveMenuName() { return VekQoController::RemoveMenuName(); }
+HRESULT VekQoHTCController::RemoveTriggerName() { return VekQoController::RemoveTriggerName(); }
+HRESULT VekQoHTCController::RemoveGripName() { return VekQoController::RemoveGripName(); }

@@ -1,0 +1,16 @@
+#include "VekQoVRInkController.h"
+
+#include "VekQoClassMacros.h"
+
+VekQoImplementClass(VekQoVRInkController, 1, VekQoController, "VekNull")
+
+VekQoVRInkController::VekQoVRInkController(const VekString& name, const unsigned int& hand, unsigned char showCustomModel)
+    : VekQoController(name, hand, showCustomModel) {}
+
+VekQoVRInkController::~VekQoVRInkController() = default;
+
+VekQoControllerRep* VekQoVRInkController::CreateCustomControllerRep() { return nullptr; }
+
+HRESULT VekQoVRInkController::RemoveMenuName() { return VekQoController::RemoveMenuName(); }
+HRESULT VekQoVRInkController::RemoveTriggerName() { return VekQoController::RemoveTriggerName(); }
+HRESULT VekQoVRInkController::RemoveGripName() { return VekQoController::RemoveGripName(); }
