@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Vek2DGeometricTextGP.h"
 #include "Vek3DBagRep.h"
 #include "Vek3DCustomRep.h"
 #include "VekFrmLayout.h"
+#include "IVIRepServices.h"
+#include "VekIVGestureRecognizer.h"
 #include "VekIVRepDisplayer.h"
 #include "VekIVRepServices.h"
 #include "VekIVTrackerUIController.h"
@@ -415,6 +416,10 @@ TEST_F(TrackerUI, SkillSetNameStandsFlatAboveThePrimaryHandAndReplacesTheLastOne
 // turn: an answered success shows the rep, and nothing is left once the
 // tracker UI is gone (a rep made by a call that failed to attach it included).
 TEST_F(TrackerUI, RepsMadeByTheCallsAreNeverLeftBehind) {
+  // Process-wide objects the displayer comes to use, made before the sweep.
+  IVIRepServices::GetInstance();
+  VekIVGestureRecognizer::GesturePossibleEvent();
+  VekIVGestureRecognizer::GesturePerformedEvent();
   VekQoAllocationSweep([this](VekQoSweepRun& run) {
     auto* ui = new (std::nothrow) OpenTrackerUI(nullptr, "TrackerUICOntroller", options);
     run.ExpectClean(ui != nullptr, "the tracker UI");
