@@ -19,6 +19,7 @@
 
 class Vek3DBagRep;
 class VekIVRepDisplayer;
+class VekMathTransformation;
 class VekQoController;
 class VekQoControllerButton;
 class VekQoUIControl;
@@ -83,6 +84,9 @@ class VekIVTrackerUIController : public VekCommand {
   HRESULT Stop();
 
 protected:
+  // Attached under the button's key + name, anchored to the button's hand. A
+  // refused rep stays the caller's, and a call that fails leaves the rep
+  // held under the key.
   HRESULT AddButtonRep(unsigned int button, Vek3DBagRep* rep, const VekString& name,
                        VekIVTrackerRepOrientation orientation);
   HRESULT AddAnalogRep(unsigned int hand, Vek3DBagRep* rep, const VekString& name,
@@ -112,6 +116,14 @@ protected:
   VekIVRepDisplayer* RepDisplayer();
 
 private:
+  // The member that holds the controller of hand 1, 2 or 5; null for any other hand.
+  VekQoController** Slot(unsigned int hand);
+  // The icon under the button's key + "Icon": an image rep shown there gets
+  // the new picture, else one of the size `info` gives is made and attached.
+  HRESULT DisplayIcon(unsigned int hand, unsigned int button, const VekString& imagePath,
+                      HRESULT (*info)(unsigned int, VekMathTransformation&, float&, float&),
+                      const VekMathTransformation& offset);
+
   VekQoDictionary _options;
   VekIVRepDisplayer* _pRepDisplayer = nullptr;
   VekQoController* _pRightHandController = nullptr;
