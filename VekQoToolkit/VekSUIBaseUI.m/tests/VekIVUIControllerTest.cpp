@@ -20,6 +20,23 @@
 #include "VekQoUIControllerDelegate.h"
 #include "VekXrSimRig.h"
 
+namespace {
+
+// Makes what lives on once made (the router, the recognizers' class-wide
+// events), so that what a test leaves shows in the live-object count.
+long LiveAfterSingletons() {
+  VekImmersiveNotificationRouter* router = nullptr;
+  VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
+  VekIVGestureRecognizer::GesturePossibleEvent();
+  VekIVGestureRecognizer::GestureBeganEvent();
+  VekIVGestureRecognizer::GesturePerformedEvent();
+  VekIVGestureRecognizer::GestureEndedEvent();
+  VekIVGestureRecognizer::GestureCancelledEvent();
+  return VekBaseUnknown::LiveObjectCount();
+}
+
+}  // namespace
+
 // An application delegate as the launchers make them: derived from the default one.
 class TestDelegate : public VekQoUIControllerDelegate {
   VekDeclareClass;
@@ -32,7 +49,7 @@ VekQoImplementClass(TestDelegate, 1, VekIQoUIControllerDelegate, "VekNull")
 
 TEST(UIController, SkillSetControllerStartsBareAndHoldsItsDelegateCounted) {
   VekApplication* app = new VekApplication("App");
-  long live = VekBaseUnknown::LiveObjectCount();
+  long live = LiveAfterSingletons();
   auto* controller = new VekIVSkillSetUIController(nullptr);
   EXPECT_EQ(controller->GetName(), VekString("VekIVSkillSetUIController"));
   EXPECT_EQ(controller->GetFather(), nullptr);
@@ -66,6 +83,7 @@ TEST(UIController, SkillSetControllerStartsBareAndHoldsItsDelegateCounted) {
   EXPECT_EQ(controller->Stop(), S_OK);
   controller->RequestDelayedDestruction();
   app->RunIdle();
+  app->RunIdle();  // the recognizers the hand controllers handed to the router
   EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);  // delegate released with the controller
   app->Release();
 }
@@ -80,11 +98,7 @@ TEST(UIController, InteractiveContextControllerStartsWithOneReference) {
 
 // ---- the base controller itself
 
-namespace {
-
 // Reaches the stylus mapping flag the controller sets.
-}  // namespace
-
 class VekImmersiveServicesTestPeer {
 public:
   static unsigned char StylusMapping() { return VekImmersiveServices::UseStylusDefaultMapping(); }
@@ -179,8 +193,12 @@ public:
 };
 
 struct ControllerFixture : testing::Test {
+  explicit ControllerFixture(bool withRouter = true) : withRouter(withRouter) {}
+  bool withRouter;
   VekApplication* app = new VekApplication("App");
-  long live = VekBaseUnknown::LiveObjectCount();
+  long live = withRouter ? LiveAfterSingletons() : VekBaseUnknown::LiveObjectCount();
+  // Without router, the router the ends make lives on: leaks are left to the leak checker.
+  bool checkLive = withRouter;
   LoggingUIController* controller = new LoggingUIController();
   CountingDelegate* delegate = nullptr;
 
@@ -192,29 +210,21 @@ struct ControllerFixture : testing::Test {
     controller->SetDelegate(handle);
     return delegate;
   }
-  // Destroys the controller and runs the idle pass: nothing it made is left.
-  void Destroy() {
+  // Destroys the controller and runs the idle pass: nothing it made is left
+  // but the objects the test still holds.
+  void Destroy(long heldByTest = 0) {
     if (!controller) return;
     controller->RequestDelayedDestruction();
     controller = nullptr;
     app->RunIdle();
     app->RunIdle();  // the recognizers it handed to the router at its end
     if (checkLive) {
-      EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
+      EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live + heldByTest);
     }
   }
-  // The count to come back to, once the singletons that live on (the router,
-  // the session controller, the recognizers' class-wide events) were made;
-  // the controller must not have made anything yet.
-  void Rebase() {
-    VekIVGestureRecognizer::GesturePossibleEvent();
-    VekIVGestureRecognizer::GestureBeganEvent();
-    VekIVGestureRecognizer::GesturePerformedEvent();
-    VekIVGestureRecognizer::GestureEndedEvent();
-    VekIVGestureRecognizer::GestureCancelledEvent();
-    live = VekBaseUnknown::LiveObjectCount() - 1;
-  }
-  bool checkLive = true;
+  // The count to come back to once the test made singletons of its own
+  // (the session controller); the controller must not have made anything yet.
+  void Rebase() { live = VekBaseUnknown::LiveObjectCount() - 1; }
   ~ControllerFixture() override {
     Destroy();
     app->Release();
@@ -277,7 +287,6 @@ TEST_F(ControllerFixture, TheDelegatesSwitchesBecomeTheTrackerUIOptionsAndTheSty
 
 TEST_F(ControllerFixture, TheDelegateIsToldOfEachStartAndStopAndOnceMoreAtDestruction) {
   CountingDelegate* d = SetDelegate();
-  d->AddRef();  // to count past the controller's end
   d->customModel = {E_NOTIMPL, 1};
   d->chooserOnMenu = {S_OK, 1};
   d->minimalNavigation = {S_OK, 0};
@@ -294,13 +303,11 @@ TEST_F(ControllerFixture, TheDelegateIsToldOfEachStartAndStopAndOnceMoreAtDestru
   EXPECT_EQ(controller->Stop(), S_OK);
   EXPECT_EQ(d->launched, 1);
   EXPECT_EQ(d->stopped, 2);
-  controller->RequestDelayedDestruction();
-  controller = nullptr;
-  app->RunIdle();
+  d->AddRef();  // to count past the controller's end
+  Destroy(1);
   EXPECT_EQ(d->stopped, 3);
   EXPECT_EQ(d->GetRefCount(), 1u);  // the controller let go of it
   d->Release();
-  EXPECT_EQ(VekBaseUnknown::LiveObjectCount(), live);
 }
 
 TEST_F(ControllerFixture, ForwardingFindsNoTrackerUIBeforeStartOrAfterStopAndMakesNone) {
@@ -480,22 +487,22 @@ void CheckRecognizerRows(VekApplication* app, LoggingUIController* controller, V
 
 TEST_F(ControllerFixture, EachRecognizerIsMadeOnceWiredOnceAndEndedThroughTheRouter) {
   VekImmersiveNotificationRouter* router = nullptr;
-  VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
-  Rebase();
+  VekImmersiveNotificationRouter::GetRouterInstance(router, 0);
   CheckRecognizerRows(app, controller, router);
   EXPECT_EQ(controller->RemoveAndDestroyGestureReco(nullptr), S_OK);
 }
 
-TEST_F(ControllerFixture, WithoutRouterRecognizersAreMadeUnregisteredAndStillEnded) {
-  // The router the ends make lives on: leaks are left to the leak checker.
-  checkLive = false;
+struct RouterlessControllerFixture : ControllerFixture {
+  RouterlessControllerFixture() : ControllerFixture(false) {}
+};
+
+TEST_F(RouterlessControllerFixture, RecognizersAreMadeUnregisteredAndStillEnded) {
   CheckRecognizerRows(app, controller, nullptr);
 }
 
 TEST_F(ControllerFixture, StopAndTheDestructorEndEveryRecognizerStillHeld) {
   VekImmersiveNotificationRouter* router = nullptr;
-  VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
-  Rebase();
+  VekImmersiveNotificationRouter::GetRouterInstance(router, 0);
   auto addAll = [&] {
     for (const RecognizerRow& row : RecognizerRows()) {
       VekIVGestureRecognizer* answered = nullptr;
@@ -518,8 +525,6 @@ TEST_F(ControllerFixture, ARecognizerKeepsTheMappingOfItsCreation) {
   rig.Connect(1);
   VekImmersiveSessionController* session = VekImmersiveSessionController::GetInstance(1);
   VekImmersiveSessionControllerTestPeer::SetDeviceHandle(session, rig.Handle());
-  VekImmersiveNotificationRouter* router = nullptr;
-  VekImmersiveNotificationRouter::GetRouterInstance(router, 1);
   Rebase();
   VekImmersiveServices::UseStylusDefaultMapping(0);
   VekIVButtonClickGestureRecognizer* click = controller->AddAnalogClickGestureRecognizer();
