@@ -77,6 +77,13 @@ void Click(VekQoSweepRun& run, VekApplication* app, IVIDeviceHandle* handle) {
 const VekQoSweepOptions kOptions{.expectedChecks = {"pEventFactory", "i_pEvent"}};
 
 struct SessionSweep : SessionFixture {
+  // When a link failed part way, the hand controllers of the tracker UI are
+  // destroyed by the idle pass that destroys the UI controller, and hand their
+  // recognizers to the router then: those go at the next pass.
+  void SettleDestructions() {
+    app->RunIdle();
+    app->RunIdle();
+  }
   // The session is over: its scenario inactive, nothing running.
   void ExpectStopped(VekQoSweepRun& run, const IVISUIScenario_var& scenario) {
     VekImmersiveSessionController* c = Controller();
@@ -105,7 +112,7 @@ TEST_F(SessionSweep, VRSessionStartedLinkedRoutedAndStopped) {
     run.ExpectClean(!Controller() || !Controller()->IsActive(), "the stop header stops the session");
     // A stop command that could not be made or read its arguments stopped nothing.
     if (Controller()) Controller()->Stop();
-    app->RunIdle();
+    SettleDestructions();
     ExpectStopped(run, scenario);
   }, kOptions);
 }
@@ -149,7 +156,7 @@ TEST_F(SessionSweep, ARSessionThroughItsSetupPanel) {
       app->RunIdle();
     }
     if (Controller()) Controller()->Stop();
-    app->RunIdle();
+    SettleDestructions();
     ExpectStopped(run, scenario);
     h->SetCmdState(0);  // the header checked by a start that failed
   }, kOptions);
