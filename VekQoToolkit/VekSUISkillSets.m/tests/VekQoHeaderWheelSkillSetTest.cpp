@@ -81,7 +81,7 @@ struct WheelTest : testing::Test {
     VekFrmEditor::SetCurrentEditor(editor);
   }
   ~WheelTest() override {
-    wheel->Release();
+    if (wheel) wheel->Release();
     for (VekCommandHeader* h : {fly, walk, teleport})
       if (h->GetCmdState() != 0) VekCommandHeader::StopCommand(h);
     if (ui) {
@@ -114,9 +114,8 @@ struct WheelTest : testing::Test {
   }
 };
 
-#define REQUIRE_TRACKER_UI()                                                   \
-  if (!BringTrackerUI()) GTEST_SKIP() << "the tracker UI cannot be built yet"; \
-  static_assert(true)
+#define REQUIRE_TRACKER_UI() \
+  if (!BringTrackerUI()) GTEST_SKIP() << "the tracker UI cannot be built yet"
 
 // A catalog directory of the test's own, holding the wheel's catalog with
 // `text` (none for null), found through VekMsgCatalogPath; gone with it.
@@ -233,17 +232,54 @@ TEST_F(WheelTest, NoHeaderOfTheWheelIsKeptAsTheEditorsDefault) {
   }
 }
 
-TEST_F(WheelTest, ButtonsOnTheSecondaryPadComeAndGoWithTheWheel) {
+// A header that starts drives its button to Selected, which is how the wheel
+// hears of a choice (as from a pad click).
+TEST_F(WheelTest, ButtonsOnTheSecondaryPadComeAndGoAndTheSelectedOneIsChosen) {
   REQUIRE_TRACKER_UI();
   editor->SetDefaultCommand("D");
   EXPECT_EQ(wheel->Activate(), S_OK);
   EXPECT_EQ(Buttons(), std::vector<int>({1, 1, 1}));
+  EXPECT_EQ(Default(), kFly);
+  EXPECT_EQ(Mode(), "Fly");
+  EXPECT_TRUE(wheel->CurrentHeader().IsNull());  // fly started before its button existed
+
+  walk->StartCommand();
+  EXPECT_EQ(wheel->CurrentHeader(), VekUnicodeString(kWalk));
+  EXPECT_EQ(Mode(), "Walk");
+
   EXPECT_EQ(wheel->Pause(), S_OK);
   app->RunIdle();
   EXPECT_EQ(Buttons(), std::vector<int>({0, 0, 0}));
+  EXPECT_EQ(Default(), "D");
+  EXPECT_EQ(walk->GetCmdState(), 0);
+  EXPECT_EQ(Mode(), "off");
+
   EXPECT_EQ(wheel->Resume(), S_OK);
   EXPECT_EQ(Buttons(), std::vector<int>({1, 1, 1}));
+  EXPECT_EQ(Default(), kWalk);
+  EXPECT_EQ(walk->GetStartCount(), 2);
+  EXPECT_EQ(fly->GetStartCount(), 1);
+  // The new buttons are listened to as well.
+  teleport->StartCommand();
+  EXPECT_EQ(wheel->CurrentHeader(), VekUnicodeString(kTeleport));
+
+  // The buttons hold the wheel only weakly: one selected after its end reaches nobody.
+  wheel->Release();
+  wheel = nullptr;
+  walk->StartCommand();
+  EXPECT_EQ(Mode(), "Walk");
+}
+
+TEST_F(WheelTest, AButtonRefusedLeavesTheOthersShownAndActivateFails) {
+  VekIVTrackerUIController* tracker = BringTrackerUI();
+  if (!tracker) GTEST_SKIP() << "the tracker UI cannot be built yet";
+  // A button of that name on the secondary pad already: the wheel's walk button is refused.
+  ASSERT_NE(tracker->AddAnalogButton(2, kWalk, "Taken", "", ""), nullptr);
+  EXPECT_EQ(wheel->Activate(), E_FAIL);
+  app->RunIdle();
+  EXPECT_EQ(Buttons(), std::vector<int>({1, 0, 1}));
   EXPECT_EQ(Default(), kFly);
+  EXPECT_EQ(Mode(), "Fly");
 }
 
 TEST(HeaderWheel, StartAndStopAnswerWhatTheyCouldDo) {
