@@ -108,14 +108,11 @@ struct WheelTest : testing::Test {
   VekIVTrackerUIController* BringTrackerUI() {
     ui = new VekIVUIController(nullptr, "UIController");
     Peer::SetUIController(controller, ui);
-    VekIVTrackerUIController* tracker = ui->GetTrackerUIController(1);
-    if (tracker) tracker->Start();
-    return tracker;
+    return ui->GetTrackerUIController(1);
   }
 };
 
-#define REQUIRE_TRACKER_UI() \
-  if (!BringTrackerUI()) GTEST_SKIP() << "the tracker UI cannot be built yet"
+const char kNoTrackerUI[] = "the tracker UI cannot be built yet";
 
 // A catalog directory of the test's own, holding the wheel's catalog with
 // `text` (none for null), found through VekMsgCatalogPath; gone with it.
@@ -235,7 +232,7 @@ TEST_F(WheelTest, NoHeaderOfTheWheelIsKeptAsTheEditorsDefault) {
 // A header that starts drives its button to Selected, which is how the wheel
 // hears of a choice (as from a pad click).
 TEST_F(WheelTest, ButtonsOnTheSecondaryPadComeAndGoAndTheSelectedOneIsChosen) {
-  REQUIRE_TRACKER_UI();
+  if (!BringTrackerUI()) GTEST_SKIP() << kNoTrackerUI;
   editor->SetDefaultCommand("D");
   EXPECT_EQ(wheel->Activate(), S_OK);
   EXPECT_EQ(Buttons(), std::vector<int>({1, 1, 1}));
@@ -272,7 +269,7 @@ TEST_F(WheelTest, ButtonsOnTheSecondaryPadComeAndGoAndTheSelectedOneIsChosen) {
 
 TEST_F(WheelTest, AButtonRefusedLeavesTheOthersShownAndActivateFails) {
   VekIVTrackerUIController* tracker = BringTrackerUI();
-  if (!tracker) GTEST_SKIP() << "the tracker UI cannot be built yet";
+  if (!tracker) GTEST_SKIP() << kNoTrackerUI;
   // A button of that name on the secondary pad already: the wheel's walk button is refused.
   ASSERT_NE(tracker->AddAnalogButton(2, kWalk, "Taken", "", ""), nullptr);
   EXPECT_EQ(wheel->Activate(), E_FAIL);
