@@ -11,6 +11,7 @@
 #include "VekIQoSkillSetDataSource.h"
 #include "VekIVSkillSetUIController.h"
 #include "VekQoClassMacros.h"
+#include "VekQoControllerButton.h"
 #include "VekQoSkillSet.h"
 #include "VekQoUIControllerDelegate.h"
 #include "VekRecord.h"
@@ -127,6 +128,11 @@ public:
   using VekIVSkillSetUIController::SetSkillSetList;
   using VekIVSkillSetUIController::SkillSetList;
   using VekIVSkillSetUIController::SwitchToNextSkillSet;
+  // As the chooser input on the menu button holds it.
+  void HoldChooserButton(VekQoControllerButton* button) {
+    button->AddRef();
+    _pSkillSetChooserButton = button;
+  }
   HRESULT OnSkillSetActivatedCB(VekIQoSkillSet* s) override {
     shown.push_back(s);
     return VekIVSkillSetUIController::OnSkillSetActivatedCB(s);
@@ -432,6 +438,23 @@ TEST_F(ControllerFixture, ReferencesBalanceOverASession) {
     EXPECT_EQ(active->GetRefCount(), 1u);
     active->Release();
     EXPECT_TRUE(g_live.empty());
+    controller = c;
+  }
+}
+// The chooser button is let go of even when the delegate has since moved the
+// chooser to the grip.
+TEST_F(ControllerFixture, DestructionEndsTheChooserButtonWhateverTheDelegateSaysByThen) {
+  for (unsigned char answer : {0, 1}) {
+    auto* c = new Peer();
+    std::swap(c, controller);
+    delegate->onMenuButton = answer;
+    VekIQoUIControllerDelegate_var handle(delegate);
+    controller->SetDelegate(handle);
+    auto* button = new VekQoControllerButton("ChooserButton", 1, 1, 3);
+    controller->HoldChooserButton(button);
+    Destroy();
+    EXPECT_EQ(button->GetRefCount(), 1u) << int(answer);
+    button->Release();
     controller = c;
   }
 }
