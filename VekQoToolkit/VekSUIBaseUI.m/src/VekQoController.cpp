@@ -491,7 +491,7 @@ void VekQoController::OnAnalogGestureCB(VekCommand*, VekNotification*, void* dat
     dot->SetTransparency(0.6f);
     if (FAILED(displayer->AnchorToTracker(key, hand, dot, 1))) {
       // Refused, it would belong to nobody.
-      //MUT dot->Release();
+      dot->Release();
       return;
     }
   }
