@@ -248,8 +248,9 @@ TEST_F(SessionStartFixture, ASecondStartReportWhileLinkedDoesNotLinkTwice) {
   EXPECT_EQ(last->HandlerCount(IVDeviceHandleEvents::IVDeviceTrackerUpdated()), 1);
   EXPECT_NE(c->UIController(0), nullptr);
   EXPECT_NE(c->UIController(0), ui);
-  // The old UI controller, its tracker UI controller and the old session object.
-  EXPECT_EQ(VekApplication::PendingDestructionCount(), 3);
+  // The old UI controller, its tracker UI controller, the old session object,
+  // and the two hand controllers with their view manipulators' areas.
+  EXPECT_EQ(VekApplication::PendingDestructionCount(), 7);
   EXPECT_NE(Peer::Session(c), session);
   EXPECT_EQ(Peer::Session(c)->Activity(), 1);
   c->Stop();

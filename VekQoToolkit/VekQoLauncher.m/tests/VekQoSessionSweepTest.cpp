@@ -105,6 +105,9 @@ TEST_F(SessionSweep, VRSessionStartedLinkedRoutedAndStopped) {
     run.ExpectClean(!Controller() || !Controller()->IsActive(), "the stop header stops the session");
     // A stop command that could not be made or read its arguments stopped nothing.
     if (Controller()) Controller()->Stop();
+    // A second pass for what the first one's destructions hand on (the hand
+    // controllers' parts), as the panel's road below has.
+    app->RunIdle();
     app->RunIdle();
     ExpectStopped(run, scenario);
   }, kOptions);
@@ -149,6 +152,7 @@ TEST_F(SessionSweep, ARSessionThroughItsSetupPanel) {
       app->RunIdle();
     }
     if (Controller()) Controller()->Stop();
+    app->RunIdle();
     app->RunIdle();
     ExpectStopped(run, scenario);
     h->SetCmdState(0);  // the header checked by a start that failed
