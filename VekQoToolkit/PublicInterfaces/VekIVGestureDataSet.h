@@ -65,6 +65,10 @@ private:
   void Retire(VekIVGestureData* sample);
 
   VekListPtrVekIVGestureData _samples;
-  VekListPtrVekIVGestureData _spares;
+  // Enough for the samples one gesture lets go at its end, held in place:
+  // every Add and every end of a gesture reaches them.
+  static constexpr int kMaxSpares = 4;
+  VekIVGestureData* _spares[kMaxSpares] = {};
+  int _spareCount = 0;
   int _maxNbOfLastInData = 2;
 };

@@ -95,6 +95,9 @@ private:
   // The slot of the arguments kept for `event`, else an empty slot; -1 when
   // every slot keeps another event's.
   int KeptArgsSlot(VekSYPEvent* event) const;
+  // Makes new arguments for `event`, kept in `slot` (when one is free) in
+  // place of those held there, and dispatches them.
+  __attribute__((noinline)) void DispatchFreshArgs(VekSYPEvent* event, int slot);
 
   // Owned; null until RepDisplayer() makes it.
   VekIVRepDisplayer* _pRepDisplayer = nullptr;

@@ -24,6 +24,7 @@ private:
   // The recognizer names its arguments once and reuses them only while no
   // one else renamed them.
   friend class VekIVGestureRecognizer;
-  VekString _gestureName;
+  // Beside the base's fields, which the same reuse check reads.
   unsigned char _renamed = 0;
+  VekString _gestureName;
 };

@@ -20,27 +20,18 @@ VekIVGestureDataSet& VekIVGestureDataSet::operator=(const VekIVGestureDataSet& o
 
 VekIVGestureDataSet::~VekIVGestureDataSet() {
   RemoveAll();
-  for (int i = 1; i <= _spares.Size(); ++i) _spares[i]->Release();
+  for (int i = 0; i < _spareCount; ++i) _spares[i]->Release();
 }
 
-namespace {
-// Enough for the samples one gesture lets go at its end.
-const int kMaxSpares = 4;
-}  // namespace
-
 VekIVGestureData* VekIVGestureDataSet::NewSample() {
-  if (const int n = _spares.Size(); n > 0) {
-    VekIVGestureData* sample = _spares[n];
-    _spares.RemovePosition(n);
-    return sample;
-  }
+  if (_spareCount > 0) return _spares[--_spareCount];
   return new (std::nothrow) VekIVGestureData();
 }
 
 void VekIVGestureDataSet::Retire(VekIVGestureData* sample) {
   if (!sample) return;
-  if (sample->GetRefCount() == 1 && _spares.Size() < kMaxSpares)
-    _spares.Append(sample);
+  if (sample->GetRefCount() == 1 && _spareCount < kMaxSpares)
+    _spares[_spareCount++] = sample;
   else
     sample->Release();
 }

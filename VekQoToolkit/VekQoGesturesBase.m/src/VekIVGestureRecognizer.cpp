@@ -45,8 +45,7 @@ void ReleaseAndClear(VekNotification*& slot) {
 
 // A gesture UI event, made on the first call that finds the toolkit's event
 // factory, then kept for the process.
-VekSYPEvent* GestureEvent(VekSYPEvent*& kept, const char* name) {
-  if (kept) return kept;
+__attribute__((noinline)) VekSYPEvent* MadeGestureEvent(VekSYPEvent*& kept, const char* name) {
   VekSYPEventFactory* pEventFactory = VekQoCmd::GetEventFactory();
   if (!pEventFactory) {
     VEK_CHECK_FAILED("pEventFactory");
@@ -55,6 +54,25 @@ VekSYPEvent* GestureEvent(VekSYPEvent*& kept, const char* name) {
   kept = pEventFactory->NewEvent(name, 2, VekQoGestureRecognizerEventArgs::MetaObject(),
                                  VekIVGestureRecognizer::MetaObject());
   return kept;
+}
+
+enum GestureEventKind { kPossibleEvent, kBeganEvent, kPerformedEvent, kEndedEvent, kCancelledEvent, kEventKinds };
+const char* const kEventNames[kEventKinds] = {"GesturePossibleEvent", "GestureBeganEvent", "GesturePerformedEvent",
+                                              "GestureEndedEvent", "GestureCancelledEvent"};
+VekSYPEvent* g_gestureEvents[kEventKinds] = {};
+
+// Every state change asks for its event: the one made is read in place.
+inline VekSYPEvent* GestureEvent(GestureEventKind kind) {
+  VekSYPEvent*& kept = g_gestureEvents[kind];
+  return kept ? kept : MadeGestureEvent(kept, kEventNames[kind]);
+}
+
+// The state trace, off the path of the recognizers that do not print it.
+__attribute__((noinline)) void PrintStateTrace(const VekString& name, VekIVGestureRecognizerState state) {
+  std::string text = name.Std();
+  const int value = static_cast<int>(state);
+  if (value >= 0 && value <= 7) text += kTraceWords[value];
+  std::printf("%s \n", text.c_str());
 }
 
 }  // namespace
@@ -161,59 +179,46 @@ VekNotification* VekIVGestureRecognizer::GetGestureRecognizedNotification() {
   return MadeOnDemand<IVGestureRecognizedNotification>(_pRecognizedNotification);
 }
 
-VekSYPEvent* VekIVGestureRecognizer::GesturePossibleEvent() {
-  static VekSYPEvent* event = nullptr;
-  return GestureEvent(event, "GesturePossibleEvent");
-}
-VekSYPEvent* VekIVGestureRecognizer::GestureBeganEvent() {
-  static VekSYPEvent* event = nullptr;
-  return GestureEvent(event, "GestureBeganEvent");
-}
-VekSYPEvent* VekIVGestureRecognizer::GesturePerformedEvent() {
-  static VekSYPEvent* event = nullptr;
-  return GestureEvent(event, "GesturePerformedEvent");
-}
-VekSYPEvent* VekIVGestureRecognizer::GestureEndedEvent() {
-  static VekSYPEvent* event = nullptr;
-  return GestureEvent(event, "GestureEndedEvent");
-}
-VekSYPEvent* VekIVGestureRecognizer::GestureCancelledEvent() {
-  static VekSYPEvent* event = nullptr;
-  return GestureEvent(event, "GestureCancelledEvent");
-}
+VekSYPEvent* VekIVGestureRecognizer::GesturePossibleEvent() { return GestureEvent(kPossibleEvent); }
+VekSYPEvent* VekIVGestureRecognizer::GestureBeganEvent() { return GestureEvent(kBeganEvent); }
+VekSYPEvent* VekIVGestureRecognizer::GesturePerformedEvent() { return GestureEvent(kPerformedEvent); }
+VekSYPEvent* VekIVGestureRecognizer::GestureEndedEvent() { return GestureEvent(kEndedEvent); }
+VekSYPEvent* VekIVGestureRecognizer::GestureCancelledEvent() { return GestureEvent(kCancelledEvent); }
 
+// The notification already made is read in place; the first call makes it.
 VekNotification* VekIVGestureRecognizer::NotificationOf(const VekIVGestureRecognizerState& state) {
   switch (state) {
-    case IVGestureRecognizerStatePossible: return GetGesturePossibleNotification();
-    case IVGestureRecognizerStateBegan: return GetGestureBeganNotification();
-    case IVGestureRecognizerStateChanged: return GetGestureChangedNotification();
-    case IVGestureRecognizerStateEnded: return GetGestureEndedNotification();
-    case IVGestureRecognizerStateCancelled: return GetGestureCancelledNotification();
-    case IVGestureRecognizerStateRecognized: return GetGestureRecognizedNotification();
+    case IVGestureRecognizerStatePossible:
+      return _pPossibleNotification ? _pPossibleNotification : GetGesturePossibleNotification();
+    case IVGestureRecognizerStateBegan:
+      return _pBeganNotification ? _pBeganNotification : GetGestureBeganNotification();
+    case IVGestureRecognizerStateChanged:
+      return _pChangedNotification ? _pChangedNotification : GetGestureChangedNotification();
+    case IVGestureRecognizerStateEnded:
+      return _pEndedNotification ? _pEndedNotification : GetGestureEndedNotification();
+    case IVGestureRecognizerStateCancelled:
+      return _pCancelledNotification ? _pCancelledNotification : GetGestureCancelledNotification();
+    case IVGestureRecognizerStateRecognized:
+      return _pRecognizedNotification ? _pRecognizedNotification : GetGestureRecognizedNotification();
     default: return nullptr;
   }
 }
 
 VekSYPEvent* VekIVGestureRecognizer::EventOf(const VekIVGestureRecognizerState& state) {
   switch (state) {
-    case IVGestureRecognizerStatePossible: return GesturePossibleEvent();
-    case IVGestureRecognizerStateBegan: return GestureBeganEvent();
+    case IVGestureRecognizerStatePossible: return GestureEvent(kPossibleEvent);
+    case IVGestureRecognizerStateBegan: return GestureEvent(kBeganEvent);
     case IVGestureRecognizerStateChanged:
-    case IVGestureRecognizerStateRecognized: return GesturePerformedEvent();
-    case IVGestureRecognizerStateEnded: return GestureEndedEvent();
-    case IVGestureRecognizerStateCancelled: return GestureCancelledEvent();
+    case IVGestureRecognizerStateRecognized: return GestureEvent(kPerformedEvent);
+    case IVGestureRecognizerStateEnded: return GestureEvent(kEndedEvent);
+    case IVGestureRecognizerStateCancelled: return GestureEvent(kCancelledEvent);
     default: return nullptr;
   }
 }
 
 HRESULT VekIVGestureRecognizer::SetState(const VekIVGestureRecognizerState& state) {
   _state = state;
-  if (Debug() == 1) {
-    std::string text = _name.Std();
-    const int value = static_cast<int>(state);
-    if (value >= 0 && value <= 7) text += kTraceWords[value];
-    std::printf("%s \n", text.c_str());
-  }
+  if (Debug() == 1) PrintStateTrace(_name, state);
   if (state == IVGestureRecognizerStateUnknown || state == IVGestureRecognizerStateFailed) return S_OK;
   // The notification always goes before the UI event.
   if (VekNotification* notification = NotificationOf(state)) SendNotification(GetFather(), notification);
@@ -238,21 +243,27 @@ void VekIVGestureRecognizer::DispatchGestureEvent(VekSYPEvent* event) {
   // renamed: a handler that kept them keeps them as they are, and a dispatch
   // of them that runs holds a reference, so a nested one gets new ones.
   if (!pEventArgs || pEventArgs->GetRefCount() != 1 || pEventArgs->IsConsumed() || pEventArgs->_renamed) {
-    VekQoGestureRecognizerEventArgs* made = new (std::nothrow) VekQoGestureRecognizerEventArgs(event);
-    if (!made) return;
-    made->_gestureName = _name;
-    if (slot < 0) {
-      if (Dispatch(made) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
-      made->Release();
-      return;
-    }
-    if (pEventArgs) pEventArgs->Release();
-    _pKeptArgs[slot] = pEventArgs = made;
-    _keptEvents[slot] = event;
+    DispatchFreshArgs(event, slot);
+    return;
   }
   // The slot's reference keeps them through the dispatch; nothing of the
   // recognizer is touched after it.
   if (Dispatch(pEventArgs) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
+}
+
+void VekIVGestureRecognizer::DispatchFreshArgs(VekSYPEvent* event, int slot) {
+  VekQoGestureRecognizerEventArgs* made = new (std::nothrow) VekQoGestureRecognizerEventArgs(event);
+  if (!made) return;
+  made->_gestureName = _name;
+  if (slot < 0) {
+    if (Dispatch(made) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
+    made->Release();
+    return;
+  }
+  if (_pKeptArgs[slot]) _pKeptArgs[slot]->Release();
+  _pKeptArgs[slot] = made;
+  _keptEvents[slot] = event;
+  if (Dispatch(made) == 0) VEK_CHECK_FAILED("Dispatch(pEventArgs)");
 }
 
 VekIVRepDisplayer* VekIVGestureRecognizer::RepDisplayer() {
