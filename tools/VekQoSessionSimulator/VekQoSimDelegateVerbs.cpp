@@ -34,15 +34,18 @@ std::string Status(HRESULT hr) {
 
 class VekQoSimDelegate : public VekQoUIControllerDelegate {
 public:
+// The default delegate's own answer: a call through a pointer to the member
+// would come back to the override.
+#define VEKQO_SIM_DEFAULT(operation) [this](auto& o) { return VekQoUIControllerDelegate::operation(o); }
   VekQoSimDelegate() { VekQoSimTrace("delegate: VekQoSimDelegate created"); }
 
   HRESULT FunctionsHeadersList(VekListValVekString& out) const override {
     return Names("FunctionsHeadersList", VekQoSimDelegateSettings().functions, out,
-                 &VekQoUIControllerDelegate::FunctionsHeadersList);
+                 VEKQO_SIM_DEFAULT(FunctionsHeadersList));
   }
   HRESULT SkillSetNameList(VekListValVekUnicodeString& out) const override {
     return Names("SkillSetNameList", VekQoSimDelegateSettings().skillSets, out,
-                 &VekQoUIControllerDelegate::SkillSetNameList);
+                 VEKQO_SIM_DEFAULT(SkillSetNameList));
   }
   HRESULT DefaultSkillset(VekUnicodeString& out) const override {
     Asked asked(this);
@@ -56,16 +59,16 @@ public:
     return hr;
   }
   HRESULT ShouldUseFunctionsMenu(unsigned char& out) const override {
-    return Flag("functions-menu", out, &VekQoUIControllerDelegate::ShouldUseFunctionsMenu);
+    return Flag("functions-menu", out, VEKQO_SIM_DEFAULT(ShouldUseFunctionsMenu));
   }
   HRESULT ShouldUseMinimalNavigation(unsigned char& out) const override {
-    return Flag("minimal-navigation", out, &VekQoUIControllerDelegate::ShouldUseMinimalNavigation);
+    return Flag("minimal-navigation", out, VEKQO_SIM_DEFAULT(ShouldUseMinimalNavigation));
   }
   HRESULT ShouldDisplayCustomControllerModel(unsigned char& out) const override {
-    return Flag("custom-controllers", out, &VekQoUIControllerDelegate::ShouldDisplayCustomControllerModel);
+    return Flag("custom-controllers", out, VEKQO_SIM_DEFAULT(ShouldDisplayCustomControllerModel));
   }
   HRESULT ShouldDisplaySkillsetChooserOnMenuButton(unsigned char& out) const override {
-    return Flag("chooser-on-menu", out, &VekQoUIControllerDelegate::ShouldDisplaySkillsetChooserOnMenuButton);
+    return Flag("chooser-on-menu", out, VEKQO_SIM_DEFAULT(ShouldDisplaySkillsetChooserOnMenuButton));
   }
   HRESULT QoApplicationDidFinishLaunching() override {
     VekQoSimTrace("delegate: QoApplicationDidFinishLaunching");
@@ -76,10 +79,10 @@ public:
     return VekQoUIControllerDelegate::QoApplicationWillStop();
   }
   HRESULT ShouldSupportStylus(unsigned char& out) const override {
-    return Flag("stylus", out, &VekQoUIControllerDelegate::ShouldSupportStylus);
+    return Flag("stylus", out, VEKQO_SIM_DEFAULT(ShouldSupportStylus));
   }
   HRESULT ShouldSupportWMR(unsigned char& out) const override {
-    return Flag("wmr", out, &VekQoUIControllerDelegate::ShouldSupportWMR);
+    return Flag("wmr", out, VEKQO_SIM_DEFAULT(ShouldSupportWMR));
   }
 
 private:
@@ -101,19 +104,19 @@ private:
   };
 
   // A list the script set, appended to the caller's; else the default delegate's answer.
-  template <class List>
+  template <class List, class Fallback>
   HRESULT Names(const char* operation, const std::optional<std::vector<std::string>>& set, List& out,
-                HRESULT (VekQoUIControllerDelegate::*fallback)(List&) const) const {
+                Fallback fallback) const {
     Asked asked(this);
-    HRESULT hr = set ? S_OK : (this->*fallback)(out);
+    HRESULT hr = set ? S_OK : fallback(out);
     if (set)
       for (const std::string& name : *set) out.Append(name.c_str());
     asked.Tell(operation, hr, set ? Joined(*set) : "");
     return hr;
   }
 
-  HRESULT Flag(const char* word, unsigned char& out,
-               HRESULT (VekQoUIControllerDelegate::*fallback)(unsigned char&) const) const {
+  template <class Fallback>
+  HRESULT Flag(const char* word, unsigned char& out, Fallback fallback) const {
     Asked asked(this);
     const auto& flags = VekQoSimDelegateSettings().flags;
     auto it = flags.find(word);
@@ -121,7 +124,7 @@ private:
     if (it != flags.end())
       out = it->second;
     else
-      hr = (this->*fallback)(out);
+      hr = fallback(out);
     const char* operation = "";
     for (const VekQoSimDelegateFlag& f : VekQoSimDelegateFlags)
       if (std::string(f.word) == word) operation = f.operation;

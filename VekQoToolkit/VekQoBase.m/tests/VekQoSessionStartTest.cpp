@@ -248,7 +248,8 @@ TEST_F(SessionStartFixture, ASecondStartReportWhileLinkedDoesNotLinkTwice) {
   EXPECT_EQ(last->HandlerCount(IVDeviceHandleEvents::IVDeviceTrackerUpdated()), 1);
   EXPECT_NE(c->UIController(0), nullptr);
   EXPECT_NE(c->UIController(0), ui);
-  EXPECT_EQ(VekApplication::PendingDestructionCount(), 2);  // the old UI controller and session object
+  // The old UI controller, its tracker UI controller and the old session object.
+  EXPECT_EQ(VekApplication::PendingDestructionCount(), 3);
   EXPECT_NE(Peer::Session(c), session);
   EXPECT_EQ(Peer::Session(c)->Activity(), 1);
   c->Stop();
