@@ -33,6 +33,7 @@ class VekQoUIControl;
 
 class VekQoController : public VekCommand {
   VekDeclareClass;
+  friend class VekQoControllerTestPeer;  // unit tests reach the pad dot's displayer
   // No father; nothing is built before Start.
   VekQoController(const VekString& name, const unsigned int& hand, unsigned char showCustomModel);
   // Stops.
@@ -107,6 +108,21 @@ private:
   virtual void OnAnalogGestureEndedCB(VekCommand* sender, VekNotification* notification, void* data);
 
   HRESULT AddButton(VekQoControllerButton*& button);
+  // The owned parts, made on first need (null when they cannot be).
+  VekIVRayController* RayController();
+  VekQoControllerToolbar* ButtonsToolbar();
+  VekIVRepDisplayer* RepDisplayer();
+  // The analog toolbar of kind T; one of the other kind goes first.
+  template <class T>
+  T* AnalogToolbar(const char* prefix);
+  // The button of class C under the button's key, made or kept; null without toolbar.
+  template <class C, class Make>
+  C* PhysicalButton(unsigned int button, Make make);
+  // The own model off and the platform's default models back: S_OK when both went.
+  HRESULT DisplayDefaultControllerModel();
+  // Callbacks off, handed to the router for destruction, member cleared; nothing when cleared.
+  void DestroyAnalogPadRecognizer();
+  void DestroyButtonsToolbar();
   void DestroyAnalogToolbar();
   void DestroyControllerViewManipulator();
   void DestroyRepDisplayer();

@@ -11,6 +11,7 @@
 #include "VekCommand.h"
 #include "VekHResult.h"
 #include "VekMathPoint.h"
+#include "VekMathTransformation.h"
 #include "VekQoAnalogHeaderButton.h"
 #include "VekQoCrossManipulatorLayout.h"
 #include "VekQoDictionary.h"
@@ -112,6 +113,14 @@ protected:
   VekIVRepDisplayer* RepDisplayer();
 
 private:
+  // The member that holds the controller of hand 1, 2 or 5; null for any other hand.
+  VekQoController** Slot(unsigned int hand);
+  // The icon under the button's key + "Icon": an image rep shown there gets
+  // the new picture, else one of the size `info` gives is made and attached.
+  HRESULT DisplayIcon(unsigned int hand, unsigned int button, const VekString& imagePath,
+                      HRESULT (*info)(unsigned int, VekMathTransformation&, float&, float&),
+                      const VekMathTransformation& offset);
+
   VekQoDictionary _options;
   VekIVRepDisplayer* _pRepDisplayer = nullptr;
   VekQoController* _pRightHandController = nullptr;

@@ -1,6 +1,9 @@
 #include "VekQoHTCController.h"
 
+#include <new>
+
 #include "VekQoClassMacros.h"
+#include "VekQoViveControllerRep.h"
 
 VekQoImplementClass(VekQoHTCController, 1, VekQoController, "VekNull")
 
@@ -9,7 +12,7 @@ VekQoHTCController::VekQoHTCController(const VekString& name, const unsigned int
 
 VekQoHTCController::~VekQoHTCController() = default;
 
-VekQoControllerRep* VekQoHTCController::CreateCustomControllerRep() { return nullptr; }
+VekQoControllerRep* VekQoHTCController::CreateCustomControllerRep() { return new (std::nothrow) VekQoViveControllerRep(); }
 
 HRESULT VekQoHTCController::RemoveMenuName() { return VekQoController::RemoveMenuName(); }
 HRESULT VekQoHTCController::RemoveTriggerName() { return VekQoController::RemoveTriggerName(); }

@@ -1,6 +1,9 @@
 #include "VekQoVRInkController.h"
 
+#include <new>
+
 #include "VekQoClassMacros.h"
+#include "VekQoLogitechInkVRControllerRep.h"
 
 VekQoImplementClass(VekQoVRInkController, 1, VekQoController, "VekNull")
 
@@ -9,7 +12,7 @@ VekQoVRInkController::VekQoVRInkController(const VekString& name, const unsigned
 
 VekQoVRInkController::~VekQoVRInkController() = default;
 
-VekQoControllerRep* VekQoVRInkController::CreateCustomControllerRep() { return nullptr; }
+VekQoControllerRep* VekQoVRInkController::CreateCustomControllerRep() { return new (std::nothrow) VekQoLogitechInkVRControllerRep(); }
 
 HRESULT VekQoVRInkController::RemoveMenuName() { return VekQoController::RemoveMenuName(); }
 HRESULT VekQoVRInkController::RemoveTriggerName() { return VekQoController::RemoveTriggerName(); }
