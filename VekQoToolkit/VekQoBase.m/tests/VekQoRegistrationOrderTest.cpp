@@ -9,8 +9,8 @@
 // base command, the session front with the state-command base, the header
 // factory, the render loop, the manipulators' delegate interfaces and their
 // ties, the UI-controller delegate's interface, the pointers, the navigation
-// commands, the skill sets' interfaces, the basic skill sets and the
-// skill-set chooser, then the launchers.
+// commands, the skill sets' interfaces, the basic skill sets, the
+// navigation wheel and the skill-set chooser, then the launchers.
 TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
   typedef VekRegistrationRecord R;
   struct Row {
@@ -48,6 +48,8 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
       {R::ComponentCreation, "VekQoEmptySkillSet", ""},
       {R::Adhesion, "VekQoNavigationSkillSet", "VekIQoSkillSet"},
       {R::ComponentCreation, "VekQoNavigationSkillSet", ""},
+      {R::Adhesion, "VekQoNavigationWheelSkillSet", "VekIQoSkillSet"},
+      {R::ComponentCreation, "VekQoNavigationWheelSkillSet", ""},
       {R::CreationByName, "VekQoSkillsetChooser", ""},
       {R::CreationByName, "VekQoARHeadsetCmd", ""},
       {R::CreationByName, "VekQoARHeadsetSetupPanel", ""},
