@@ -27,6 +27,14 @@ public:
     if (i >= 1 && i <= Size()) _items.erase(_items.begin() + (i - 1));
   }
   void RemoveAll() { _items.clear(); }
+  // Keeps the first occurrence of each value, in order.
+  void RemoveDuplicates() {
+    std::vector<T> kept;
+    kept.reserve(_items.size());
+    for (const T& v : _items)
+      if (std::find(kept.begin(), kept.end(), v) == kept.end()) kept.push_back(v);
+    _items.swap(kept);
+  }
 
 private:
   std::vector<T> _items;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "VekCheck.h"
 #include "VekEnv.h"
@@ -270,6 +271,20 @@ TEST(Lists, CountPositionsFromOne) {
   EXPECT_EQ(v.Size(), 1);
   v[1] = 8;
   EXPECT_EQ(v[1], 8);
+}
+
+TEST(Lists, RemoveDuplicatesKeepsFirstOccurrencesInOrder) {
+  struct Case {
+    std::vector<int> in, out;
+  } cases[] = {{{}, {}}, {{4}, {4}}, {{3, 1, 3, 2, 1, 3}, {3, 1, 2}}, {{5, 5, 5}, {5}}};
+  for (const Case& c : cases) {
+    VekListVal<int> v;
+    for (int x : c.in) v.Append(x);
+    v.RemoveDuplicates();
+    std::vector<int> got;
+    for (int i = 1; i <= v.Size(); ++i) got.push_back(v[i]);
+    EXPECT_EQ(got, c.out);
+  }
 }
 
 TEST(Environment, PutWritesTheProcessEnvironment) {
