@@ -36,12 +36,6 @@ class VekIVSkillSetUIController : public VekIVUIController {
   // The activated skill set's name, the switch hint and the air-grab UI. S_OK.
   HRESULT DisplayUI() override;
 
-  // Grip callbacks: the press opens the chooser (or switches), the click
-  // switches, the release does nothing.
-  virtual void OnGripPressCB(VekCommand* sender, VekNotification* notification, VekCommandClientData data);
-  virtual void OnGripReleaseCB(VekCommand* sender, VekNotification* notification, VekCommandClientData data);
-  virtual void OnGripClickCB(VekCommand* sender, VekNotification* notification, VekCommandClientData data);
-
   // Activates the first skill set of that class, only while the platform
   // records or replays a session; E_FAIL otherwise or when none matches.
   virtual HRESULT ActivateSkillSetForRZTOnly(const VekUnicodeString& className);
@@ -134,6 +128,12 @@ class VekIVSkillSetUIController : public VekIVUIController {
   unsigned char ShouldDisplayMenuAfterAirGrab() const;
 
 protected:
+  // Grip callbacks: the press opens the chooser (or switches), the click
+  // switches, the release does nothing.
+  void OnGripPressCB(VekCommand* sender, VekNotification* notification, VekCommandClientData data) override;
+  void OnGripReleaseCB(VekCommand* sender, VekNotification* notification, VekCommandClientData data) override;
+  void OnGripClickCB(VekCommand* sender, VekNotification* notification, VekCommandClientData data) override;
+
   // Skill-set list.
   HRESULT FetchAppSkillSetList();
   HRESULT SetSkillSetList(VekListPtrVekIQoSkillSet& list);

@@ -9,8 +9,9 @@
 // base command, the session front with the state-command base, the header
 // factory, the render loop, the manipulators' delegate interfaces and their
 // ties, the UI-controller delegate's interface, the pointers, the navigation
-// commands, the skill sets' interfaces, the basic skill sets, the
-// navigation wheel and the skill-set chooser, then the launchers.
+// commands, the skill sets' interfaces, the skill-set UI controller's data
+// source tie, the basic skill sets, the navigation wheel and the skill-set
+// chooser, then the launchers.
 TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
   typedef VekRegistrationRecord R;
   struct Row {
@@ -44,6 +45,7 @@ TEST(Registration, LoadTimeRegistrationsFollowTheTable) {
       {R::CreationByName, "VekIVSceneGrabCmd", ""},
       {R::InterfaceIdentifier, "VekIQoSkillSet", ""},
       {R::InterfaceIdentifier, "VekIQoSkillSetDataSource", ""},
+      {R::Adhesion, "VekIVSkillSetUIController", "VekIQoSkillSetDataSource"},
       {R::Adhesion, "VekQoEmptySkillSet", "VekIQoSkillSet"},
       {R::ComponentCreation, "VekQoEmptySkillSet", ""},
       {R::Adhesion, "VekQoNavigationSkillSet", "VekIQoSkillSet"},

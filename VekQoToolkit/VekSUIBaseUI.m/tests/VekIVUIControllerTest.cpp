@@ -25,8 +25,9 @@ TEST(UIController, SkillSetControllerStartsBareAndHoldsItsDelegateCounted) {
   EXPECT_TRUE(controller->IsAKindOf("VekIVUIController"));
   EXPECT_TRUE(controller->IsAKindOf("VekCommand"));
   EXPECT_EQ(controller->GetTrackerUIController(0), nullptr);
-  EXPECT_EQ(controller->HideUI(), E_NOTIMPL);
-  EXPECT_EQ(controller->DisplayUI(), E_NOTIMPL);
+  // The skill-set controller's own texts: nothing to show or hide without tracker UI.
+  EXPECT_EQ(controller->HideUI(), S_OK);
+  EXPECT_EQ(controller->DisplayUI(), S_OK);
   EXPECT_EQ(controller->DisplayTriggerName(1, "Grab", 1), E_FAIL);  // no tracker UI: nothing shown or made
   EXPECT_EQ(controller->RemoveTriggerName(1), E_FAIL);
   VekMathPoint ground(1, 2, 0);

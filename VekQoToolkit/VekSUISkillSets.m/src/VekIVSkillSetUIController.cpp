@@ -67,6 +67,8 @@ VekIVSkillSetUIController::~VekIVSkillSetUIController() {
   // The delegate may answer otherwise than when the input was installed: end
   // whichever of the two inputs is held.
   ReleaseButton(_pSkillSetChooserButton);
+  DestroyGripClickGestureRecognizer();
+  DestroyGripPressGestureRecognizer();
   ReleaseButton(_pSmartMenuButton);
   DestroySkillSetChooser();
   DestroySmartWatch();
@@ -92,10 +94,9 @@ VekIVSkillSetUIController::~VekIVSkillSetUIController() {
 
 HRESULT VekIVSkillSetUIController::Start() {
   GetTrackerUIController(1);
-  if (VekImmersiveSessionController* session = VekImmersiveSessionController::GetInstance(0)) {
-    session->DesactivateSelection();
+  DesactivateSelection();
+  if (VekImmersiveSessionController* session = VekImmersiveSessionController::GetInstance(0))
     session->DesactivateNavigation();
-  }
   AddInputMappingForSkillSetChooser();
   DisplaySmartMenuButtonOnController();
   FetchAppSkillSetList();
@@ -110,6 +111,7 @@ HRESULT VekIVSkillSetUIController::Stop() {
   HideUI();
   StopAirGrab();
   RemoveInputMappingForSkillSetChooser();
+  DestroySecSystemClickGestureRecognizer();
   return VekIVUIController::Stop();
 }
 
