@@ -55,6 +55,7 @@ HRESULT VekIVSkillSetUIController::AddInputMappingForSkillSetChooser() {
   const unsigned int button = VekImmersiveServices::MenuButton(VekImmersiveServices::PrimaryHandID());
   _pSkillSetChooserButton =
       tracker->AddButton(button, "I_IV_SkillSetChooser_Open.png", "I_IV_SkillSetChooser_Open.png");
+  if (_pSkillSetChooserButton) _pSkillSetChooserButton->AddRef();  // the hand's toolbar lends it
   Listen(_pSkillSetChooserButton, VekQoUIControl::ControlSelectedEvent(), this,
          &VekIVSkillSetUIController::OnSkillSetChooserButtonPressed);
   Listen(_pSkillSetChooserButton, VekQoUIControl::ControlNormalEvent(), this,
@@ -194,6 +195,7 @@ HRESULT VekIVSkillSetUIController::DisplaySmartMenuButtonOnController() {
   if (!tracker) return S_OK;
   const unsigned int button = VekImmersiveServices::MenuButton(VekImmersiveServices::SecondaryHandID());
   _pSmartMenuButton = tracker->AddCheckButton(button, "I_IV_Menu_Open.png", "I_IV_Menu_Close.png");
+  if (_pSmartMenuButton) _pSmartMenuButton->AddRef();  // the hand's toolbar lends it
   Listen(_pSmartMenuButton, VekQoUIControl::ControlSelectedEvent(), this, &VekIVSkillSetUIController::OnMenuSelectedCB);
   Listen(_pSmartMenuButton, VekQoUIControl::ControlNormalEvent(), this, &VekIVSkillSetUIController::OnMenuClosedCB);
   return S_OK;
