@@ -33,7 +33,7 @@ class VekQoUIControl;
 
 class VekQoController : public VekCommand {
   VekDeclareClass;
-  friend class VekQoControllerTestPeer;  // unit tests reach the pad dot's displayer
+  friend class VekQoControllerTestPeer;  // unit tests reach the owned parts
   // No father; nothing is built before Start.
   VekQoController(const VekString& name, const unsigned int& hand, unsigned char showCustomModel);
   // Stops.

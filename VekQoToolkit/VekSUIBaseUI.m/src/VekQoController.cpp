@@ -275,7 +275,7 @@ HRESULT VekQoController::HideButtonLabel(const unsigned int& button) {
   return _pViewManipulator->Remove(VekIVTrackerUIServices::ButtonKey(button), 1);
 }
 
-// Side 1 puts the labels on the left of the hand, side 2 on the right.
+// The side of the hand's user interface (1 right, 2 left, 0 none) gives the offset and the text's side.
 HRESULT VekQoController::DisplayTriggerName(const VekUnicodeString& text, unsigned char highlighted) {
   const unsigned int button = VekImmersiveServices::TriggerButton(_hand);
   switch (VekImmersiveServices::TrackerPosition(_hand)) {
@@ -363,7 +363,8 @@ HRESULT VekQoController::RemoveAnalogButton(const VekUnicodeString& name) {
 
 VekQoControllerToolbar* VekQoController::ButtonsToolbar() {
   if (_pButtonsToolbar) return _pButtonsToolbar;
-  auto* toolbar = new (std::nothrow) VekQoControllerToolbar(Numbered("ControllersButtonsToolbar_", _hand), _hand, kMode);
+  auto* toolbar =
+      new (std::nothrow) VekQoControllerToolbar(Numbered("ControllersButtonsToolbar_", _hand), _hand, kMode);
   if (!toolbar) return nullptr;
   toolbar->SetFather(this);
   toolbar->Activate(0, 0);

@@ -12,7 +12,9 @@ VekQoHTCController::VekQoHTCController(const VekString& name, const unsigned int
 
 VekQoHTCController::~VekQoHTCController() = default;
 
-VekQoControllerRep* VekQoHTCController::CreateCustomControllerRep() { return new (std::nothrow) VekQoViveControllerRep(); }
+VekQoControllerRep* VekQoHTCController::CreateCustomControllerRep() {
+  return new (std::nothrow) VekQoViveControllerRep();
+}
 
 HRESULT VekQoHTCController::RemoveMenuName() { return VekQoController::RemoveMenuName(); }
 HRESULT VekQoHTCController::RemoveTriggerName() { return VekQoController::RemoveTriggerName(); }

@@ -12,7 +12,9 @@ VekQoVRInkController::VekQoVRInkController(const VekString& name, const unsigned
 
 VekQoVRInkController::~VekQoVRInkController() = default;
 
-VekQoControllerRep* VekQoVRInkController::CreateCustomControllerRep() { return new (std::nothrow) VekQoLogitechInkVRControllerRep(); }
+VekQoControllerRep* VekQoVRInkController::CreateCustomControllerRep() {
+  return new (std::nothrow) VekQoLogitechInkVRControllerRep();
+}
 
 HRESULT VekQoVRInkController::RemoveMenuName() { return VekQoController::RemoveMenuName(); }
 HRESULT VekQoVRInkController::RemoveTriggerName() { return VekQoController::RemoveTriggerName(); }
