@@ -11,7 +11,6 @@
 #include "VekCommand.h"
 #include "VekHResult.h"
 #include "VekMathPoint.h"
-#include "VekMathTransformation.h"
 #include "VekQoAnalogHeaderButton.h"
 #include "VekQoCrossManipulatorLayout.h"
 #include "VekQoDictionary.h"
@@ -20,6 +19,7 @@
 
 class Vek3DBagRep;
 class VekIVRepDisplayer;
+class VekMathTransformation;
 class VekQoController;
 class VekQoControllerButton;
 class VekQoUIControl;
@@ -84,6 +84,9 @@ class VekIVTrackerUIController : public VekCommand {
   HRESULT Stop();
 
 protected:
+  // Attached under the button's key + name, anchored to the button's hand. A
+  // refused rep stays the caller's, and a call that fails leaves the rep
+  // held under the key.
   HRESULT AddButtonRep(unsigned int button, Vek3DBagRep* rep, const VekString& name,
                        VekIVTrackerRepOrientation orientation);
   HRESULT AddAnalogRep(unsigned int hand, Vek3DBagRep* rep, const VekString& name,

@@ -44,8 +44,7 @@ VekUnicodeString RepKey(unsigned int button, const VekString& name) {
 
 }  // namespace
 
-VekIVTrackerUIController::VekIVTrackerUIController(VekCommand* father, const VekString& name,
-                                                   VekQoDictionary& options)
+VekIVTrackerUIController::VekIVTrackerUIController(VekCommand* father, const VekString& name, VekQoDictionary& options)
     : VekCommand(father, name) {
   _options = options;
 }
@@ -93,8 +92,7 @@ VekQoUIControl* VekIVTrackerUIController::AddAnalogButton(unsigned int hand, con
 
 VekQoUIControl* VekIVTrackerUIController::AddAnalogButton(unsigned int hand, const QoPosition& position,
                                                           const VekUnicodeString& name, const VekUnicodeString& title,
-                                                          const VekString& normalIcon,
-                                                          const VekString& selectedIcon) {
+                                                          const VekString& normalIcon, const VekString& selectedIcon) {
   VekQoController* c = GetController(hand);
   return c ? c->AddAnalogButton(position, name, title, normalIcon, selectedIcon) : nullptr;
 }
@@ -232,15 +230,14 @@ HRESULT VekIVTrackerUIController::DisplayAnalogIcon(unsigned int hand, const Vek
 }
 
 HRESULT VekIVTrackerUIController::DisplayMenuIcon(unsigned int hand, const VekString& imagePath) {
-  return DisplayIcon(hand, IS::MenuButton(hand), imagePath, &VekIVTrackerUIServices::MenuInfo,
-                     VekMathTransformation());
+  return DisplayIcon(hand, IS::MenuButton(hand), imagePath, &VekIVTrackerUIServices::MenuInfo, VekMathTransformation());
 }
 
 HRESULT VekIVTrackerUIController::RemoveMenuIcon(unsigned int hand) { return RemoveMenuRep(hand, kIconName); }
 
-HRESULT VekIVTrackerUIController::DisplaySkillSetName(const VekUnicodeString& text,
-                                                      const VekUnicodeString& secondText, const int& red,
-                                                      const int& green, const int& blue, const int& alpha) {
+HRESULT VekIVTrackerUIController::DisplaySkillSetName(const VekUnicodeString& text, const VekUnicodeString& secondText,
+                                                      const int& red, const int& green, const int& blue,
+                                                      const int& alpha) {
   HRESULT result = E_FAIL;
   if (VekIVRepDisplayer* displayer = RepDisplayer()) {
     displayer->RemoveAndDestroyRep(kSkillSetNameKey);
@@ -252,8 +249,8 @@ HRESULT VekIVTrackerUIController::DisplaySkillSetName(const VekUnicodeString& te
       name->Update();
       const double w = name->Width();
       if (SUCCEEDED(VekIVRepServices::ApplyMatrixOnBagRep(name, FlatOnButton())) &&
-          SUCCEEDED(VekIVRepServices::ApplyTransfoOnBagRep(name,
-                                                           VekMathTransformation(VekMathVector(-w / 2, -10, 188)))))
+          SUCCEEDED(
+              VekIVRepServices::ApplyTransfoOnBagRep(name, VekMathTransformation(VekMathVector(-w / 2, -10, 188)))))
         result = displayer->AnchorToTracker(kSkillSetNameKey, IS::PrimaryHandID(), name, 1);
       if (SUCCEEDED(result))
         displayer->SetRepVisibility(kSkillSetNameKey, 1);
@@ -325,7 +322,6 @@ HRESULT VekIVTrackerUIController::AddButtonRep(unsigned int button, Vek3DBagRep*
   VekMathTransformation t;
   float width = 0, height = 0;
   if (FAILED(VekIVTrackerUIServices::ButtonInfo(button, t, width, height))) return E_FAIL;
-  if (held) displayer->RemoveAndDestroyRep(key);
   HRESULT applied = E_FAIL;
   if (orientation == ButtonTransformation) {
     applied = VekIVRepServices::ApplyTransfoOnBagRep(rep, t);
@@ -333,21 +329,22 @@ HRESULT VekIVTrackerUIController::AddButtonRep(unsigned int button, Vek3DBagRep*
     applied = VekIVRepServices::ApplyTransfoOnBagRep(rep, VekMathTransformation(t.GetVector()));
   }
   if (FAILED(applied)) return E_FAIL;
+  if (held) displayer->RemoveAndDestroyRep(key);
   const HRESULT result = displayer->AnchorToTracker(key, IS::ButtonHand(button), rep, 1);
   if (SUCCEEDED(result)) displayer->SetRepVisibility(key, 1);
   return result;
 }
 
-#define VEK_HAND_REP_FORMS(Kind)                                                                        \
+#define VEK_HAND_REP_FORMS(Kind)                                                                               \
   HRESULT VekIVTrackerUIController::Add##Kind##Rep(unsigned int hand, Vek3DBagRep* rep, const VekString& name, \
-                                                   VekIVTrackerRepOrientation orientation) {            \
-    return AddButtonRep(IS::Kind##Button(hand), rep, name, orientation);                                \
-  }                                                                                                     \
-  Vek3DBagRep* VekIVTrackerUIController::Kind##Rep(unsigned int hand, const VekString& name) {          \
-    return ButtonRep(IS::Kind##Button(hand), name);                                                     \
-  }                                                                                                     \
-  HRESULT VekIVTrackerUIController::Remove##Kind##Rep(unsigned int hand, const VekString& name) {       \
-    return RemoveButtonRep(IS::Kind##Button(hand), name);                                               \
+                                                   VekIVTrackerRepOrientation orientation) {                   \
+    return AddButtonRep(IS::Kind##Button(hand), rep, name, orientation);                                       \
+  }                                                                                                            \
+  Vek3DBagRep* VekIVTrackerUIController::Kind##Rep(unsigned int hand, const VekString& name) {                 \
+    return ButtonRep(IS::Kind##Button(hand), name);                                                            \
+  }                                                                                                            \
+  HRESULT VekIVTrackerUIController::Remove##Kind##Rep(unsigned int hand, const VekString& name) {              \
+    return RemoveButtonRep(IS::Kind##Button(hand), name);                                                      \
   }
 VEK_HAND_REP_FORMS(Analog)
 VEK_HAND_REP_FORMS(Grip)

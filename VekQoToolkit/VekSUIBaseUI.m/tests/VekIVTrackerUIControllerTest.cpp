@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "IVIRepServices.h"
 #include "Vek3DBagRep.h"
 #include "Vek3DCustomRep.h"
 #include "VekFrmLayout.h"
-#include "IVIRepServices.h"
 #include "VekIVGestureRecognizer.h"
 #include "VekIVRepDisplayer.h"
 #include "VekIVRepServices.h"
@@ -44,7 +44,9 @@ VekMathTransformation Coefs(const std::vector<double>& c) {
 }
 
 // A quarter turn about Z (I -> J, J -> -I), then the translation.
-VekMathTransformation QuarterTurnZ(double x, double y, double z) { return Coefs({0, 1, 0, -1, 0, 0, 0, 0, 1, x, y, z}); }
+VekMathTransformation QuarterTurnZ(double x, double y, double z) {
+  return Coefs({0, 1, 0, -1, 0, 0, 0, 0, 1, x, y, z});
+}
 
 // The quarter turn about X that lays reps flat (J -> -K, K -> J), then the translation.
 VekMathTransformation FlatAt(double x, double y, double z) { return Coefs({1, 0, 0, 0, 0, -1, 0, 1, 0, x, y, z}); }
@@ -109,10 +111,9 @@ TEST_F(TrackerUI, HandControllerClassFollowsTheConnectedSystemAndTheWMROption) {
     int supportWMR;  // -1: absent
     const char* hands;
   } rows[] = {
-      {{htc}, 1, "VekQoHTCController"},           {{htc}, 0, "VekQoHTCController"},
-      {{htc, wmr}, 1, "VekQoHTCController"},      {{wmr}, 1, "VekQoWMRController"},
-      {{wmr}, 0, "VekQoDefaultController"},       {{wmr}, -1, "VekQoDefaultController"},
-      {{}, 1, "VekQoDefaultController"},          {{}, -1, "VekQoDefaultController"},
+      {{htc}, 1, "VekQoHTCController"},  {{htc}, 0, "VekQoHTCController"},     {{htc, wmr}, 1, "VekQoHTCController"},
+      {{wmr}, 1, "VekQoWMRController"},  {{wmr}, 0, "VekQoDefaultController"}, {{wmr}, -1, "VekQoDefaultController"},
+      {{}, 1, "VekQoDefaultController"}, {{}, -1, "VekQoDefaultController"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.systems.size() << " systems, WMR option " << r.supportWMR);
@@ -150,7 +151,9 @@ TEST_F(TrackerUI, ForwardsReachTheHandsControllerAndHand3GetsNothing) {
     Direct direct;
   } rows[] = {
       {"AddAnalogButton", false,
-       [&](VekIVTrackerUIController& u, unsigned int h) { return ok(u.AddAnalogButton(h, "b", "t", "n.png", "s.png")); },
+       [&](VekIVTrackerUIController& u, unsigned int h) {
+         return ok(u.AddAnalogButton(h, "b", "t", "n.png", "s.png"));
+       },
        [&](VekQoController& c, unsigned int) { return ok(c.AddAnalogButton("b", "t", "n.png", "s.png")); }},
       {"AddAnalogButton at", false,
        [&](VekIVTrackerUIController& u, unsigned int h) {
@@ -167,7 +170,8 @@ TEST_F(TrackerUI, ForwardsReachTheHandsControllerAndHand3GetsNothing) {
        [&](VekQoController& c, unsigned int) {
          return ok(c.AddAnalogHeaderButton(at, "VekIVFlyHdr", VekQoAnalogHeaderButton::Toggle));
        }},
-      {"RemoveAnalogButton", false, [](VekIVTrackerUIController& u, unsigned int h) { return u.RemoveAnalogButton(h, "b"); },
+      {"RemoveAnalogButton", false,
+       [](VekIVTrackerUIController& u, unsigned int h) { return u.RemoveAnalogButton(h, "b"); },
        [](VekQoController& c, unsigned int) { return c.RemoveAnalogButton("b"); }},
       {"AddButton", true,
        [&](VekIVTrackerUIController& u, unsigned int b) { return ok(u.AddButton(b, "n.png", "s.png")); },
@@ -430,7 +434,8 @@ TEST_F(TrackerUI, RepsMadeByTheCallsAreNeverLeftBehind) {
     run.ExpectClean(ui->DisplayMenuIcon(2, "I_IV_Menu_Open.png") == S_OK, "the menu icon");
     const HRESULT named = ui->DisplaySkillSetName("Navigate", "", 10, 20, 30, 40);
     run.ExpectClean(named == S_OK, "the skill-set name");
-    if (named == S_OK && ui->RepDisplayer()) run.Expect(ui->RepDisplayer()->Rep("infoTextRep") != nullptr, "the name held");
+    if (named == S_OK && ui->RepDisplayer())
+      run.Expect(ui->RepDisplayer()->Rep("infoTextRep") != nullptr, "the name held");
     if (auto* rep = new (std::nothrow) Vek3DBagRep()) {
       const HRESULT added = ui->AddButtonRep(kTrigger, rep, "Mark", VekIVTrackerUIController::TurnedToButtonOrigin);
       run.ExpectClean(added == S_OK, "the button rep");
