@@ -118,9 +118,10 @@ public:
 
   // Made on first call with this controller as father, the class's default
   // name and the button or hand ids current at that moment (kept after any
-  // mapping change), registered and activated at the router when it exists,
-  // and wired to their callbacks; a second call answers the held one. Null
-  // when the recognizer cannot be made.
+  // mapping change), registered and activated at the router when it exists
+  // (none is made for it), and wired to their callbacks; a second call does
+  // nothing more. The four grip members answer nothing, the others the held
+  // recognizer (null when it cannot be made).
   void AddGripPressGestureRecognizer();
   void AddGripReleaseGestureRecognizer();
   void AddGripClickGestureRecognizer();
