@@ -179,7 +179,8 @@ HRESULT VekIVSkillSetUIController::FetchAppSkillSetList() {
       skillSet->AddRef();
     } else {
       void* made = nullptr;
-      if (SUCCEEDED(VekInstantiateComponent(name, IID_VekIQoSkillSet, &made))) skillSet = static_cast<VekIQoSkillSet*>(made);
+      if (SUCCEEDED(VekInstantiateComponent(name, IID_VekIQoSkillSet, &made)))
+        skillSet = static_cast<VekIQoSkillSet*>(made);
     }
     if (skillSet) fresh.Append(skillSet);
   }

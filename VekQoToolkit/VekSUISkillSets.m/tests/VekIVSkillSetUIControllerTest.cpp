@@ -11,6 +11,7 @@
 #include "VekIQoSkillSetDataSource.h"
 #include "VekIVSkillSetUIController.h"
 #include "VekQoClassMacros.h"
+#include "VekQoControllerButton.h"
 #include "VekQoSkillSet.h"
 #include "VekQoUIControllerDelegate.h"
 #include "VekRecord.h"
@@ -127,6 +128,11 @@ public:
   using VekIVSkillSetUIController::SetSkillSetList;
   using VekIVSkillSetUIController::SkillSetList;
   using VekIVSkillSetUIController::SwitchToNextSkillSet;
+  // As the chooser input on the menu button holds it.
+  void HoldChooserButton(VekQoControllerButton* button) {
+    button->AddRef();
+    _pSkillSetChooserButton = button;
+  }
   HRESULT OnSkillSetActivatedCB(VekIQoSkillSet* s) override {
     shown.push_back(s);
     return VekIVSkillSetUIController::OnSkillSetActivatedCB(s);
@@ -147,11 +153,8 @@ std::string Names(const VekListPtrVekIQoSkillSet& list) {
 struct ControllerFixture : testing::Test {
   VekApplication* app = new VekApplication("App");
   TestDelegate* delegate = new TestDelegate();
-  Peer* controller = new Peer();
-  ControllerFixture() {
-    VekIQoUIControllerDelegate_var handle(delegate);
-    controller->SetDelegate(handle);
-  }
+  Peer* controller = nullptr;
+  ControllerFixture() { Renew(); }
   ~ControllerFixture() override {
     if (controller) Destroy();
     delegate->Release();
@@ -163,6 +166,13 @@ struct ControllerFixture : testing::Test {
     controller->RequestDelayedDestruction();
     controller = nullptr;
     app->RunIdle();
+  }
+  // A new controller with the delegate as it stands, in place of the one held.
+  void Renew() {
+    if (controller) Destroy();
+    controller = new Peer();
+    VekIQoUIControllerDelegate_var handle(delegate);
+    controller->SetDelegate(handle);
   }
   // Skill sets that the test holds and the controller's list shares.
   std::vector<CountingSkillSet*> Own(int count) {
@@ -234,8 +244,7 @@ TEST_F(ControllerFixture, NextSkillSetFollowsTheHistoryThenTheList) {
       {2, {"a0", "a1", "d1", "a1"}, "A"},
   };
   for (const Row& row : rows) {
-    auto* c = new Peer();
-    std::swap(c, controller);
+    Renew();
     std::vector<CountingSkillSet*> own = Own(row.size);
     auto* outsider = new CountingSkillSet("X");
     for (const std::string& step : row.steps) {
@@ -247,8 +256,6 @@ TEST_F(ControllerFixture, NextSkillSetFollowsTheHistoryThenTheList) {
     next.Append(controller->NextSkillSet());
     EXPECT_EQ(Names(next), row.next) << row.size << " " << row.steps.size();
     outsider->Release();
-    Destroy();
-    controller = c;
   }
 }
 
@@ -264,12 +271,9 @@ TEST_F(ControllerFixture, BuildingTheListFromTheDelegate) {
       {{"DerivedSkillSet"}, "BaseSkillSet", "Wheel,Base", "Base"},
   };
   for (const Row& row : rows) {
-    auto* c = new Peer();
-    std::swap(c, controller);
+    Renew();
     delegate->names = row.names;
     delegate->defaultName = row.defaultName;
-    VekIQoUIControllerDelegate_var handle(delegate);
-    controller->SetDelegate(handle);
     controller->Start();
     EXPECT_EQ(Names(controller->SkillSetList()), row.list);
     VekListPtrVekIQoSkillSet activated;
@@ -279,8 +283,6 @@ TEST_F(ControllerFixture, BuildingTheListFromTheDelegate) {
       EXPECT_TRUE(controller->ActivatedSkillSet()->IsAKindOf("DerivedSkillSet"));
     }
     controller->Stop();
-    Destroy();
-    controller = c;
   }
 }
 
@@ -305,13 +307,13 @@ TEST_F(ControllerFixture, RestartReusesEachSkillSetOnceWithItsReferences) {
 TEST_F(ControllerFixture, ReplacingTheListSkipsNullAndRepeatedEntries) {
   std::vector<CountingSkillSet*> s = Own(3);
   VekListPtrVekIQoSkillSet list;
-  list.Append(s[1]);
+  list.Append(s[2]);
   list.Append(nullptr);
-  list.Append(s[1]);
+  list.Append(s[2]);
   EXPECT_EQ(controller->SetSkillSetList(list), E_FAIL);
-  EXPECT_EQ(Names(controller->SkillSetList()), "B");
-  EXPECT_EQ(s[1]->GetRefCount(), 1u);
-  EXPECT_EQ(g_live.size(), 1u);  // A and C removed, both
+  EXPECT_EQ(Names(controller->SkillSetList()), "C");
+  EXPECT_EQ(s[2]->GetRefCount(), 1u);
+  EXPECT_EQ(g_live.size(), 1u);  // A and B removed, both
 }
 
 TEST_F(ControllerFixture, RemoveSkillSet) {
@@ -379,8 +381,7 @@ TEST_F(ControllerFixture, ActivationForRecordingOnlyWhileCapturingOrReplaying) {
     HRESULT result;
   } rows[] = {{-1, E_FAIL}, {VekRecord::NoRecord, E_FAIL}, {VekRecord::Capture, S_OK}, {VekRecord::Replay, S_OK}};
   for (const Row& row : rows) {
-    auto* c = new Peer();
-    std::swap(c, controller);
+    Renew();
     Own(2);
     VekRecord* record = row.mode < 0 ? nullptr : new VekRecord(row.mode);
     EXPECT_EQ(controller->IsInRZTMode(), row.result == S_OK) << row.mode;
@@ -388,8 +389,6 @@ TEST_F(ControllerFixture, ActivationForRecordingOnlyWhileCapturingOrReplaying) {
     EXPECT_EQ(controller->ActivatedSkillSet(), row.result == S_OK ? controller->SkillSetList()[1] : nullptr);
     EXPECT_EQ(controller->ActivateSkillSetForRZTOnly("AppSkillSet"), E_FAIL);
     if (record) record->Release();
-    Destroy();
-    controller = c;
   }
 }
 
@@ -413,12 +412,9 @@ TEST_F(ControllerFixture, DataSourceIsATieAnsweringTheController) {
 // about the chooser by the end; the destructor deactivates twice.
 TEST_F(ControllerFixture, ReferencesBalanceOverASession) {
   for (unsigned char changedTo : {0, 1}) {
-    auto* c = new Peer();
-    std::swap(c, controller);
+    Renew();
     delegate->names = {"AppSkillSet", "DerivedSkillSet"};
     delegate->onMenuButton = 0;
-    VekIQoUIControllerDelegate_var handle(delegate);
-    controller->SetDelegate(handle);
     controller->Start();
     for (int i = 0; i < 4; ++i) controller->SwitchToNextSkillSet();
     controller->Stop();
@@ -432,7 +428,20 @@ TEST_F(ControllerFixture, ReferencesBalanceOverASession) {
     EXPECT_EQ(active->GetRefCount(), 1u);
     active->Release();
     EXPECT_TRUE(g_live.empty());
-    controller = c;
+  }
+}
+
+// The chooser button is let go of even when the delegate has since moved the
+// chooser to the grip.
+TEST_F(ControllerFixture, DestructionEndsTheChooserButtonWhateverTheDelegateSaysByThen) {
+  for (unsigned char answer : {0, 1}) {
+    Renew();
+    delegate->onMenuButton = answer;
+    auto* button = new VekQoControllerButton("ChooserButton", 1, 1, 3);
+    controller->HoldChooserButton(button);
+    Destroy();
+    EXPECT_EQ(button->GetRefCount(), 1u) << int(answer);
+    button->Release();
   }
 }
 }  // namespace
