@@ -181,4 +181,5 @@ protected:
 private:
   // Takes the function callbacks off their header and forgets the three.
   void ForgetFunctionCBs();
+  void StopHearingChooser(VekQoSkillsetChooser* chooser);
 };

@@ -104,6 +104,7 @@ HRESULT VekIVSkillSetUIController::OnSkillSetChooserInteractorPressed() {
     HideUI();
     if (FAILED(DisplaySkillSetChooser())) {
       // No selection will come to give the hands back: give them back now.
+      if (_pSkillSetChooser) StopHearingChooser(_pSkillSetChooser);
       if (_pActivatedSkillSet) _pActivatedSkillSet->Resume();
       DisplayUI();
       StartAirGrab();
@@ -146,11 +147,15 @@ HRESULT VekIVSkillSetUIController::DisplaySkillSetChooser() {
   return hr;
 }
 
+void VekIVSkillSetUIController::StopHearingChooser(VekQoSkillsetChooser* chooser) {
+  RemoveAnalyseNotificationCB(chooser, chooser->GetSkillSetSelectedNotification());
+  RemoveAnalyseNotificationCB(chooser, chooser->GetSkillSetSelectionEndedNotification());
+}
+
 HRESULT VekIVSkillSetUIController::MinimizeSkillSetChooser() {
   VekQoSkillsetChooser* chooser = GetSkillSetChooser();
   if (!chooser) return E_FAIL;
-  RemoveAnalyseNotificationCB(chooser, chooser->GetSkillSetSelectedNotification());
-  RemoveAnalyseNotificationCB(chooser, chooser->GetSkillSetSelectionEndedNotification());
+  StopHearingChooser(chooser);
   return chooser->Minimize();
 }
 
@@ -168,8 +173,7 @@ void VekIVSkillSetUIController::SkillSetSelectionEndedCB(VekCommand*, VekNotific
 
 HRESULT VekIVSkillSetUIController::DestroySkillSetChooser() {
   if (!_pSkillSetChooser) return S_OK;
-  RemoveAnalyseNotificationCB(_pSkillSetChooser, _pSkillSetChooser->GetSkillSetSelectedNotification());
-  RemoveAnalyseNotificationCB(_pSkillSetChooser, _pSkillSetChooser->GetSkillSetSelectionEndedNotification());
+  StopHearingChooser(_pSkillSetChooser);
   _pSkillSetChooser->RequestDelayedDestruction();
   _pSkillSetChooser = nullptr;
   return S_OK;
@@ -314,10 +318,8 @@ void VekIVSkillSetUIController::FunctionDeleted(const char* event, void* publish
 void VekIVSkillSetUIController::ForgetFunctionCBs() {
   VekCommandHeader* header =
       _functionHeaderId.IsNull() ? nullptr : VekCommandHeader::GetHeaderFromList(_functionHeaderId);
-  if (header) {
-    if (_cancelCallbackId) RemoveCallback(header, _cancelCallbackId);
-    if (_deleteCallbackId) RemoveCallback(header, _deleteCallbackId);
-  }
+  // A header gone from the frame took its callbacks with it.
+  if (header) RemoveFunctionCBs(header);
   _cancelCallbackId = 0;
   _deleteCallbackId = 0;
   _functionHeaderId = VekString();
@@ -339,11 +341,12 @@ HRESULT VekIVSkillSetUIController::AddFunctionCBs(VekCommandHeader* header) {
 
 HRESULT VekIVSkillSetUIController::RemoveFunctionCBs(VekCommandHeader* header) {
   if (!header) return E_FAIL;
+  // The ids are this subscriber's on one header only: on another one their removal finds nothing.
   if (_cancelCallbackId) RemoveCallback(header, _cancelCallbackId);
   if (_deleteCallbackId) RemoveCallback(header, _deleteCallbackId);
   _cancelCallbackId = 0;
   _deleteCallbackId = 0;
-  if (header->GetID() == _functionHeaderId) _functionHeaderId = VekString();
+  _functionHeaderId = VekString();
   return S_OK;
 }
 

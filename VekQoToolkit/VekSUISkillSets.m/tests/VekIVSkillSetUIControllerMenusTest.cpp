@@ -271,6 +271,10 @@ TEST_F(Menus, AChooserThatCannotBeShownGivesTheHandsBack) {
   EXPECT_EQ(Set("MenuSetA")->pauses, 1);
   EXPECT_EQ(Set("MenuSetA")->resumes, 1);
   EXPECT_EQ(ui->GetAirGrabCmd(0)->Activity(), 1);
+  // Nothing of the chooser is heard until it is shown.
+  VekQoSkillsetChooser* chooser = ui->GetSkillSetChooser();
+  chooser->SendNotification(ui, chooser->GetSkillSetSelectionEndedNotification());
+  EXPECT_EQ(Set("MenuSetA")->resumes, 1);
 }
 
 TEST_F(Menus, TheFunctionsMenuButtonFollowsTheDelegate) {
