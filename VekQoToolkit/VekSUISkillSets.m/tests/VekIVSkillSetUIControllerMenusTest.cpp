@@ -101,8 +101,12 @@ public:
     out = minimalNavigation;
     return S_OK;
   }
+  HRESULT ShouldSupportStylus(unsigned char& out) const override {
+    out = stylus;
+    return S_OK;
+  }
   std::vector<const char*> names;
-  unsigned char functionsMenu = 1, minimalNavigation = 0;
+  unsigned char functionsMenu = 1, minimalNavigation = 0, stylus = 0;
 };
 
 class Peer : public VekIVSkillSetUIController {
@@ -295,25 +299,40 @@ TEST_F(Menus, TheFunctionsMenuButtonFollowsTheDelegate) {
 }
 
 TEST_F(Menus, TheSmartMenuIsMadeClosedAtTheSecondaryHand) {
-  Start(1);
-  VekQoSmartMenu* menu = ui->GetSmartMenu();
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->Name(), VekUnicodeString("VekQoSmartMenu"));
-  EXPECT_EQ(menu->GetFather(), ui);
-  EXPECT_EQ(menu->Title(), VekUnicodeString("What would you like to do ?"));
-  EXPECT_EQ(menu->PositioningStrategy(), VekQoSmartMenuHeaderAtOrigin);
-  EXPECT_EQ(menu->State(), VekQoManipulatorDeactivated);
-  auto* anchor = static_cast<VekQoPositionAnchorToTrackerBehavior*>(menu->PositionBehavior());
-  ASSERT_NE(anchor, nullptr);
-  EXPECT_EQ(anchor->GetName(), VekString("SmartMenuAnchorBehavior"));
-  const unsigned int hand = VekImmersiveServices::SecondaryHandID();
-  ASSERT_EQ(hand, VekImmersiveServices::LeftHandID());
-  EXPECT_EQ(anchor->AtomicID(), hand);
-  VekMathTransformation placement;
-  float w = 0, h = 0;
-  VekIVTrackerUIServices::MenuInfo(hand, placement, w, h);
-  EXPECT_EQ(anchor->OffsetTransfoInLocalRef(), VekMathTransformation(VekMathVector(60, 0, 0)) * placement);
-  EXPECT_EQ(ui->GetSmartMenu(), menu);
+  struct Case {
+    bool stylusTakesTheRightHand;  // then the right hand is the secondary one
+    unsigned int secondary;
+    double shift;
+  };
+  for (const Case& c : {Case{false, VekImmersiveServices::LeftHandID(), 60.0},
+                        Case{true, VekImmersiveServices::RightHandID(), -50.0}}) {
+    SCOPED_TRACE(c.secondary);
+    if (c.stylusTakesTheRightHand) {
+      delegate->stylus = 1;
+      linked.rig.Connect(VekImmersiveServices::StylusID());
+      linked.rig.Handle()->DisconnectTracker(VekImmersiveServices::LeftHandID());
+    }
+    if (!ui) ui = new Peer();
+    Start(1);
+    ASSERT_EQ(VekImmersiveServices::SecondaryHandID(), c.secondary);
+    VekQoSmartMenu* menu = ui->GetSmartMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ui->GetSmartMenu(), menu);
+    EXPECT_EQ(menu->Name(), VekUnicodeString("VekQoSmartMenu"));
+    EXPECT_EQ(menu->GetFather(), ui);
+    EXPECT_EQ(menu->Title(), VekUnicodeString("What would you like to do ?"));
+    EXPECT_EQ(menu->PositioningStrategy(), VekQoSmartMenuHeaderAtOrigin);
+    EXPECT_EQ(menu->State(), VekQoManipulatorDeactivated);
+    auto* anchor = static_cast<VekQoPositionAnchorToTrackerBehavior*>(menu->PositionBehavior());
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->GetName(), VekString("SmartMenuAnchorBehavior"));
+    EXPECT_EQ(anchor->AtomicID(), c.secondary);
+    VekMathTransformation placement;
+    float w = 0, h = 0;
+    VekIVTrackerUIServices::MenuInfo(c.secondary, placement, w, h);
+    EXPECT_EQ(anchor->OffsetTransfoInLocalRef(), VekMathTransformation(VekMathVector(c.shift, 0, 0)) * placement);
+    Destroy();
+  }
 }
 
 TEST_F(Menus, PickingAFunctionFollowsItsHeaderAndASecondPickStopsTheFirst) {
