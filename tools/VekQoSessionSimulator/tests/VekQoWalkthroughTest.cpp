@@ -1,0 +1,304 @@
+// The bundled walkthroughs played line by line in a simulated host, with what
+// each step must leave asserted on the live objects: first that the script's
+// hand poses land where the live boxes are, then the steps themselves, then
+// variants of the scripts made in code.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "IVIOpenVRHandle.h"
+#include "VekCommandHeader.h"
+#include "VekIQoSkillSet.h"
+#include "VekIVSkillSetUIController.h"
+#include "VekImmersiveServices.h"
+#include "VekImmersiveSessionController.h"
+#include "VekQoControllerButton.h"
+#include "VekQoGeometricalArea.h"
+#include "VekQoMathServices.h"
+#include "VekQoSimHost.h"
+#include "VekQoSimScript.h"
+#include "VekQoSimUIController.h"
+#include "VekQoSimVerbs.h"
+#include "VekQoSmartMenu.h"
+#include "VekQoSpatialRadialGestureMenu.h"
+#include "VekQoUIControl.h"
+#include "VekXrSimRig.h"
+
+namespace {
+
+std::string Line(const VekQoSimLine& line) { return VekQoSimText::Joined(line.words, 0); }
+
+class Walkthrough : public ::testing::Test {
+protected:
+  void TearDown() override {
+    if (_host) _host->Shutdown();
+    _host.reset();
+  }
+
+  void Load(const char* example) {
+    std::string error;
+    ASSERT_TRUE(VekQoReadSimScript(std::string(VEK_SOURCE_DIR) + "/examples/" + example, _lines, error)) << error;
+    _host = std::make_unique<VekQoSimHost>(_trace);
+  }
+
+  // The nth line not played yet that starts with `prefix`.
+  size_t Find(const std::string& prefix, int nth = 1) const {
+    for (size_t i = _next; i < _lines.size(); ++i)
+      if (Line(_lines[i]).rfind(prefix, 0) == 0 && --nth == 0) return i;
+    ADD_FAILURE() << "no line '" << prefix << "...' left in the script";
+    return _lines.size();
+  }
+  void Run(const std::string& text) {
+    std::vector<VekQoSimLine> one;
+    VekQoReadSimScriptText(text, one);
+    ASSERT_EQ(one.size(), 1u);
+    std::string error;
+    ASSERT_TRUE(_host->Run(one[0], error)) << text << ": " << error;
+  }
+  // Plays the lines up to the first that starts with `prefix`, that one included.
+  void Through(const std::string& prefix) {
+    const size_t last = Find(prefix);
+    for (; _next <= last && _next < _lines.size(); ++_next) {
+      std::string error;
+      ASSERT_TRUE(_host->Run(_lines[_next], error)) << Line(_lines[_next]) << ": " << error;
+    }
+  }
+  void Rest() {
+    if (!_lines.empty()) Through(Line(_lines.back()));
+  }
+  // The next line that starts with `prefix`, read (not played) or replaced.
+  VekQoSimLine& Ahead(const std::string& prefix, int nth = 1) {
+    static VekQoSimLine none;
+    const size_t at = Find(prefix, nth);
+    return at < _lines.size() ? _lines[at] : none;
+  }
+  void Replace(const std::string& prefix, const std::string& text, int nth = 1) {
+    std::vector<VekQoSimLine> one;
+    VekQoReadSimScriptText(text, one);
+    Ahead(prefix, nth).words = one.at(0).words;
+  }
+  // The world point of a `pose` line's tracker (no turn in these scripts).
+  static VekMathPoint Point(const VekQoSimLine& pose) {
+    double c[3] = {0, 0, 0};
+    for (int i = 0; i < 3 && pose.words.size() > size_t(i + 2); ++i) VekQoSimRead::Double(pose.words[i + 2], c[i]);
+    return VekMathPoint(c[0], c[1], c[2]);
+  }
+  static bool Inside(VekQoManipulator* m, const VekMathPoint& p) {
+    VekQoGeometricalArea* area = m ? m->GeometricalArea(0) : nullptr;
+    if (!area) return false;
+    const VekQoBox box = area->LayoutingBoundingBoxInWorldRef();
+    const VekMathVector d = p - box.Corner();
+    for (const VekMathVector& e : {box.U(), box.V(), box.W()}) {
+      const double n = e.Norm();
+      const double t = n > 0 ? d.Dot(e) / n : 0.0;
+      if (t < -1e-6 || t > n + 1e-6) return false;
+    }
+    return true;
+  }
+
+  int Count(const std::string& text) const {
+    int n = 0;
+    const std::string all = _trace.str();
+    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+    return n;
+  }
+  size_t Pulses(double value) const {
+    size_t n = 0;
+    for (const auto& pulse : _host->Rig()->Handle()->HapticPulses()) n += pulse.value == value ? 1 : 0;
+    return n;
+  }
+
+  static VekIVSkillSetUIController* UI() { return VekQoSimHeldUIController(); }
+  static VekQoSmartMenu* Menu() { return VekQoSimSmartMenuOf(UI()); }
+  static VekQoManipulator* Stack() { return Menu() ? Menu()->Manip("BodyManipulatorKey") : nullptr; }
+  static VekQoUIControl* MenuButton(const char* id) {
+    VekQoManipulator* stack = Stack();
+    VekQoManipulator* b = stack ? stack->Manip(id) : nullptr;
+    return b && b->IsAKindOf("VekQoUIControl") ? static_cast<VekQoUIControl*>(b) : nullptr;
+  }
+  static SkillSetState Active(std::string* name = nullptr) {
+    VekIQoSkillSet* set = UI() ? UI()->ActivatedSkillSetDataSource() : nullptr;
+    SkillSetState state = SkillSetStateInitial;
+    if (set) set->State(state);
+    if (name) {
+      VekUnicodeString n;
+      if (set) set->Name(n);
+      *name = n.ConvertToChar() ? n.ConvertToChar() : "";
+    }
+    return state;
+  }
+  static bool Open(VekQoManipulator* menu) { return menu && menu->State() == VekQoManipulatorSleeping; }
+  static VekCommandHeader* Header(const char* id) { return VekCommandHeader::GetHeaderFromList(id); }
+  static std::string Current() {
+    return UI() && UI()->CurrentFunction().ConvertToChar() ? UI()->CurrentFunction().ConvertToChar() : "";
+  }
+
+  std::ostringstream _trace;
+  std::unique_ptr<VekQoSimHost> _host;
+  std::vector<VekQoSimLine> _lines;
+  size_t _next = 0;
+};
+
+// ---- the smart menu -------------------------------------------------------------
+
+class SmartMenuWalkthrough : public Walkthrough {
+protected:
+  void SetUp() override { Load("smart-menu.vekqo"); }
+
+  // Up to the opened menu, its poses checked against the live boxes.
+  void ToOpenMenu() {
+    Through("scenario run");
+    ASSERT_NE(UI(), nullptr);
+    EXPECT_EQ(Menu(), nullptr) << "no menu before the button opens it";
+    VekQoControllerButton* button = VekQoSimSmartMenuButtonOf(UI());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->IsAKindOf("VekQoControllerCheckButton"), 1);
+    EXPECT_EQ(Active(), SkillSetStateInitial);
+    Through("release left menu");
+    ASSERT_NE(Menu(), nullptr);
+    Through("pose left");  // the menu follows the hand
+  }
+  void ExpectPosesOnTheMenu() {
+    const VekQoSimLine& enter = Ahead("pose right");
+    EXPECT_TRUE(Inside(Stack(), Point(enter))) << "'" << Line(enter) << "' is not in the stack's area";
+  }
+};
+
+TEST_F(SmartMenuWalkthrough, OneRequestStepByStep) {
+  ToOpenMenu();
+  ExpectPosesOnTheMenu();
+  // (1) open, the skill set paused, a header button per function in order.
+  EXPECT_TRUE(Open(Menu()));
+  EXPECT_EQ(Active(), SkillSetStatePaused);
+  const VekListPtrVekQoManipulator buttons = Stack()->ManipList();
+  ASSERT_EQ(buttons.Size(), 2);
+  EXPECT_EQ(buttons[1]->Name(), VekUnicodeString("FuncA"));
+  EXPECT_EQ(buttons[2]->Name(), VekUnicodeString("FuncB"));
+  EXPECT_EQ(buttons[1]->IsAKindOf("VekQoHeaderButton"), 1);
+
+  // (2) the stack activated by the hand in its area.
+  Through("pose right");
+  EXPECT_EQ(Stack()->State(), VekQoManipulatorActivated);
+  // (3) the closest button activated and focused, one level-1 pulse.
+  const size_t before = Pulses(0.2);
+  Through("pose right");
+  EXPECT_EQ(MenuButton("FuncA")->State(), VekQoManipulatorActivated);
+  EXPECT_EQ(MenuButton("FuncB")->State(), VekQoManipulatorSleeping);
+  EXPECT_TRUE(MenuButton("FuncA")->GetControlState() & 8u);
+  EXPECT_EQ(Pulses(0.2) - before, 1u);
+  // (4) highlighted at the press.
+  Through("press right trigger");
+  EXPECT_TRUE(MenuButton("FuncA")->GetControlState() & 16u);
+  // (5) selected at the release, FuncA's header started once.
+  Through("release right trigger");
+  EXPECT_EQ(Header("FuncA")->GetStartCount(), 1);
+  EXPECT_EQ(Header("FuncB")->GetStartCount(), 0);
+  // (6) one event, the function recorded; the menu closes, the skill set stays paused.
+  EXPECT_EQ(VekQoSimUIControllerCounts().itemsActivated, 1);
+  EXPECT_EQ(Count("ui: ItemActivatedEvent carrying 'FuncA'"), 1);
+  EXPECT_EQ(Current(), "FuncA");
+  EXPECT_FALSE(Open(Menu()));
+  EXPECT_EQ(Active(), SkillSetStatePaused);
+  Through("frames");
+  EXPECT_EQ(Header("FuncA")->GetCmdState(), 1);
+
+  Through("header cancel FuncA");
+  EXPECT_EQ(Active(), SkillSetStateResumed);
+  EXPECT_EQ(Current(), "");
+
+  const int stops = Count("delegate: QoApplicationWillStop");
+  Rest();
+  EXPECT_EQ(Count("delegate: QoApplicationWillStop") - stops, 2) << "at Stop and at destruction";
+  EXPECT_EQ(UI(), nullptr);
+  VekImmersiveSessionController* session = VekImmersiveSessionController::GetInstance(0);
+  EXPECT_TRUE(!session || !session->UIController(0));
+}
+
+TEST_F(SmartMenuWalkthrough, AHoldPicksAtTheReleaseAsAClickDoes) {
+  ToOpenMenu();
+  Through("press right trigger");
+  Replace("wait", "wait 600");  // past the press recognizer's 500 ms
+  Through("wait");
+  EXPECT_EQ(Header("FuncA")->GetStartCount(), 0);
+  EXPECT_TRUE(MenuButton("FuncA")->GetControlState() & 16u);
+  Through("release right trigger");
+  EXPECT_EQ(Header("FuncA")->GetStartCount(), 1);
+  EXPECT_EQ(VekQoSimUIControllerCounts().itemsActivated, 1);
+  EXPECT_EQ(Current(), "FuncA");
+  EXPECT_FALSE(Open(Menu()));
+}
+
+TEST_F(SmartMenuWalkthrough, TheHandNearerFuncBPicksFuncB) {
+  ToOpenMenu();
+  VekQoManipulator* b = MenuButton("FuncB");
+  ASSERT_NE(b, nullptr);
+  const VekMathPoint at = VekQoMathServices::Point(b->Position());
+  const VekMathPoint enter = Point(Ahead("pose right"));
+  // The same way in, level with FuncB: 40 in front of the hand is the point that chooses.
+  const double dy = at.GetY() - VekQoMathServices::Point(MenuButton("FuncA")->Position()).GetY();
+  Replace("pose right", "pose right " + VekQoSimText::Number(enter.GetX()) + " " +
+                            VekQoSimText::Number(enter.GetY() + dy) + " " + VekQoSimText::Number(enter.GetZ()));
+  const VekQoSimLine& second = Ahead("pose right");
+  EXPECT_TRUE(Inside(Stack(), Point(second))) << "'" << Line(second) << "' is not in the stack's area";
+  Through("pose right");
+  const VekMathPoint next = Point(Ahead("pose right"));
+  Replace("pose right", "pose right " + VekQoSimText::Number(next.GetX()) + " " +
+                            VekQoSimText::Number(next.GetY() + dy) + " " + VekQoSimText::Number(next.GetZ()));
+  Through("release right trigger");
+  EXPECT_EQ(Header("FuncB")->GetStartCount(), 1);
+  EXPECT_EQ(Header("FuncA")->GetStartCount(), 0);
+  EXPECT_EQ(Current(), "FuncB");
+}
+
+TEST_F(SmartMenuWalkthrough, TheTriggerOutsideTheStackPicksNothing) {
+  ToOpenMenu();
+  Replace("pose right", "pose right 500 500 500");
+  Replace("pose right", "pose right 500 500 501", 2);
+  EXPECT_FALSE(Inside(Stack(), VekMathPoint(500, 500, 500)));
+  Through("release right trigger");
+  EXPECT_NE(Stack()->State(), VekQoManipulatorActivated);
+  EXPECT_EQ(Header("FuncA")->GetStartCount() + Header("FuncB")->GetStartCount(), 0);
+  EXPECT_EQ(VekQoSimUIControllerCounts().itemsActivated, 0);
+  EXPECT_TRUE(Open(Menu()));
+  EXPECT_EQ(Active(), SkillSetStatePaused);
+}
+
+TEST_F(SmartMenuWalkthrough, ASecondPickStopsTheFirst) {
+  ToOpenMenu();
+  Through("frames");
+  ASSERT_EQ(Current(), "FuncA");
+  // The menu opened again, FuncB picked while FuncA runs.
+  Run("pose right 500 500 500");
+  Run("press left menu");
+  Run("release left menu");
+  ASSERT_TRUE(Open(Menu()));
+  const VekMathPoint a = VekQoMathServices::Point(MenuButton("FuncA")->Position());
+  const VekMathPoint b = VekQoMathServices::Point(MenuButton("FuncB")->Position());
+  const double dy = b.GetY() - a.GetY();
+  Run("pose right 200 " + VekQoSimText::Number(40 + dy) + " -252");
+  Run("pose right 200 " + VekQoSimText::Number(40 + dy) + " -251");
+  Run("press right trigger");
+  Run("wait 100");
+  Run("release right trigger");
+  EXPECT_EQ(Header("FuncA")->GetStopCount(), 1);
+  EXPECT_EQ(Header("FuncB")->GetStartCount(), 1);
+  EXPECT_EQ(Current(), "FuncB");
+  // FuncA's Cancel is heard no more: the skill set stays paused under FuncB.
+  Run("header cancel FuncA");
+  EXPECT_EQ(Current(), "FuncB");
+  EXPECT_EQ(Active(), SkillSetStatePaused);
+}
+
+TEST_F(SmartMenuWalkthrough, WithTheImmediateActivateTheMenuStaysOpen) {
+  Replace("header FuncA activate", "header FuncA activate now");
+  ToOpenMenu();
+  Through("release right trigger");
+  EXPECT_EQ(Header("FuncA")->GetCmdState(), 1);
+  EXPECT_EQ(Current(), "FuncA");
+  EXPECT_TRUE(Open(Menu()));
+}
+
+}  // namespace
