@@ -89,7 +89,6 @@ private:
     const char* what = now == "active" ? (t.state == "paused" ? "resumed" : "activated")
                        : now == "paused" ? "paused"
                                          : "deactivated";
-    if (now.empty() && t.state.empty()) return;
     VekQoSimTrace("skillset: " + t.name + " " + what);
   }
 
@@ -154,9 +153,8 @@ private:
 
   void Editor() {
     VekFrmEditor* editor = VekFrmEditor::GetCurrentEditor();
-    const std::string now = editor && !editor->GetDefaultCommand().IsNull()
-                                ? (editor->GetDefaultCommand().CastToCharPtr() ? editor->GetDefaultCommand().CastToCharPtr() : "")
-                                : "";
+    const char* id = editor && !editor->GetDefaultCommand().IsNull() ? editor->GetDefaultCommand().CastToCharPtr() : nullptr;
+    const std::string now = id ? id : "";
     if (now == _defaultCommand) return;
     _defaultCommand = now;
     VekQoSimTrace("editor: default command " + (now.empty() ? std::string("none") : now));
