@@ -51,7 +51,7 @@ struct TrackerUIPeek : VekIVTrackerUIController {
 
 class VekQoSimSkillSets : public VekQoSimHost::Extension {
 public:
-  explicit VekQoSimSkillSets(VekQoSimHost&) {}
+  explicit VekQoSimSkillSets(VekQoSimHost& host) : _host(host) {}
   ~VekQoSimSkillSets() override {
     for (Tracked& t : _sets) t.set->Release();
   }
@@ -94,6 +94,9 @@ private:
 
   void SkillSets() {
     VekIVSkillSetUIController* ui = HeldUI();
+    // The navigation its skill sets run is followed from the UI controller's
+    // start on, before any skill set is activated.
+    if (ui) VekQoSimWatchNavigation(_host);
     std::vector<VekIQoSkillSet*> now;
     if (ui) {
       VekListPtrVekIQoSkillSet list = ui->SkillSetListDataSource();
@@ -210,6 +213,7 @@ private:
     }
   }
 
+  VekQoSimHost& _host;
   std::vector<Tracked> _sets;
   std::string _defaultCommand;
   std::map<std::string, std::string> _hands;
