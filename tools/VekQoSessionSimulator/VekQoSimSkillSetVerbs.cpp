@@ -32,8 +32,9 @@ namespace {
 
 std::string Text(const VekUnicodeString& s) { return s.ConvertToChar() ? s.ConvertToChar() : ""; }
 
-// What a header wheel, a hand controller and a tracker UI controller keep for their subclasses, read
-// through pointers to their members (never made: no object of these types).
+// What a header wheel, a hand controller and a tracker UI controller keep for
+// their subclasses, read through pointers to their members (no object of
+// these types is ever made).
 struct WheelPeek : VekQoHeaderWheelSkillSet {
   static std::string Current(VekQoHeaderWheelSkillSet* wheel) { return Text((wheel->*&WheelPeek::CurrentHeader)()); }
 };
