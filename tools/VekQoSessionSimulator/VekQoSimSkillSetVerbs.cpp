@@ -157,7 +157,8 @@ private:
 
   void Editor() {
     VekFrmEditor* editor = VekFrmEditor::GetCurrentEditor();
-    const char* id = editor && !editor->GetDefaultCommand().IsNull() ? editor->GetDefaultCommand().CastToCharPtr() : nullptr;
+    const char* id =
+        editor && !editor->GetDefaultCommand().IsNull() ? editor->GetDefaultCommand().CastToCharPtr() : nullptr;
     const std::string now = id ? id : "";
     if (now == _defaultCommand) return;
     _defaultCommand = now;
