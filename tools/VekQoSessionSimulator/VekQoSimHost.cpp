@@ -281,6 +281,10 @@ VekQoSimHost::VekQoSimHost(std::ostream& trace) : _trace(trace) {
   g_trace = &_trace;
   std::string graphic = std::string(VEK_SOURCE_DIR) + "/resources";
   setenv("VekGraphicPath", graphic.c_str(), 0);
+  // The host's own texts (skill-set names, hints) before the project's.
+  const std::string catalogs = std::string(VEK_SOURCE_DIR) + "/tools/VekQoSessionSimulator/msgcatalog;" +
+                               std::string(VEK_SOURCE_DIR) + "/resources/msgcatalog";
+  setenv("VekMsgCatalogPath", catalogs.c_str(), 0);
   // The application's UI-controller delegate, created by class name by the launchers.
   VekFillDictionary::RegisterFunctionCreation("VekQoSimDelegate", &VekQoSimCreateDelegate);
 
@@ -340,7 +344,7 @@ void VekQoSimHost::Shutdown() {
       panel->ClickCancelButton();
       _app->RunIdle();
     }
-    for (auto& ext : _extensions) ext.second->Quit();
+    for (size_t i = 0; i < _extensions.size(); ++i) _extensions[i].second->Quit();
     if (auto* c = VekImmersiveSessionController::GetInstance(0)) c->Stop();
     Report();
     while (!_extensions.empty()) _extensions.pop_back();
@@ -358,7 +362,8 @@ void VekQoSimHost::Shutdown() {
 
 void VekQoSimHost::Report() {
   _observer->Compare();
-  for (auto& ext : _extensions) ext.second->AfterLine();
+  // An extension may make another one as it looks (the list grows): by index.
+  for (size_t i = 0; i < _extensions.size(); ++i) _extensions[i].second->AfterLine();
 }
 
 VekQoARHeadsetSetupPanel* VekQoSimHost::OpenPanel() { return VekQoSimObserver::OpenPanel(); }
