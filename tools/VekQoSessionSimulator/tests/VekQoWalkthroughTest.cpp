@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "IVIOpenVRHandle.h"
+#include "IVISUINavigationBehaviour.h"
+#include "IVISUIScenarioMultipipe.h"
 #include "VekCommandHeader.h"
+#include "VekEventSubscriber.h"
 #include "VekIQoSkillSet.h"
 #include "VekIVSkillSetUIController.h"
+#include "VekIVTrackerUIController.h"
 #include "VekImmersiveServices.h"
 #include "VekImmersiveSessionController.h"
 #include "VekQoControllerButton.h"
@@ -299,6 +303,141 @@ TEST_F(SmartMenuWalkthrough, WithTheImmediateActivateTheMenuStaysOpen) {
   EXPECT_EQ(Header("FuncA")->GetCmdState(), 1);
   EXPECT_EQ(Current(), "FuncA");
   EXPECT_TRUE(Open(Menu()));
+}
+
+}  // namespace
+
+// ---- moving about ---------------------------------------------------------------
+
+namespace {
+
+class NavigationWalkthrough : public Walkthrough {
+protected:
+  void SetUp() override { Load("navigation.vekqo"); }
+
+  VekMathTransformation Context() const {
+    VekMathTransformation t;
+    _host->Rig()->Context()->GetTransformation(t);
+    return t;
+  }
+  static double Determinant(const VekMathTransformation& t) {
+    const VekMathVector a = t * VekMathVector(1, 0, 0), b = t * VekMathVector(0, 1, 0), c = t * VekMathVector(0, 0, 1);
+    return a.GetX() * (b.GetY() * c.GetZ() - b.GetZ() * c.GetY()) - a.GetY() * (b.GetX() * c.GetZ() - b.GetZ() * c.GetX()) +
+           a.GetZ() * (b.GetX() * c.GetY() - b.GetY() * c.GetX());
+  }
+  IVISUINavigationBehaviour* Navigation() const {
+    IVISUIBehaviour* b = _host->Rig()->Scenario()->GetBehaviour("IVSUINavigationBehaviour");
+    return dynamic_cast<IVISUINavigationBehaviour*>(b);
+  }
+  bool NavigationOn(const char* mode) const {
+    IVISUINavigationBehaviour* n = Navigation();
+    return n && n->IsActivated() && n->GetNavigationMode().Std() == mode;
+  }
+  static bool Runs(const char* id) { return Header(id) && Header(id)->GetCmdState() != 0; }
+  static bool ActiveIs(const char* cls) {
+    VekIQoSkillSet* set = UI() ? UI()->ActivatedSkillSetDataSource() : nullptr;
+    return set && set->IsAKindOf(cls);
+  }
+  // The wheel's pad buttons: each follows its header (its Activate among them) while it is on the pad;
+  // a button taken off goes at the next idle pass.
+  int PadButtons() {
+    Run("idle");
+    int n = 0;
+    for (const char* id : {"VekIVFlyHdr", "VekIVWalkHdr", "VekIVTeleportHdr"})
+      if (VekCommandHeader* h = Header(id)) n += VekEventSubscriber::CallbackCount(h, VekCommandHeader::Activate());
+    return n;
+  }
+};
+
+TEST_F(NavigationWalkthrough, TheWheelAirGrabTheEmptySkillSetAndSceneGrab) {
+  Through("frames");
+  ASSERT_NE(UI(), nullptr);
+  EXPECT_TRUE(ActiveIs("VekQoNavigationWheelSkillSet"));
+  EXPECT_TRUE(Runs("VekIVFlyHdr"));
+  EXPECT_TRUE(NavigationOn("Fly"));
+  EXPECT_NE(VekQoSimChooserButtonOf(UI()), nullptr);
+  EXPECT_EQ(Count("hand: right hand menu text 'Switch to EmptySkillset'"), 1);
+  EXPECT_EQ(Count("hand: right hand grip text 'Grab to move'"), 1);
+  EXPECT_EQ(Count("hand: left hand grip text 'Grab to move'"), 1);
+  EXPECT_EQ(PadButtons(), 3);
+
+  Through("release left pad");
+  EXPECT_TRUE(Runs("VekIVWalkHdr"));
+  EXPECT_TRUE(NavigationOn("Walk"));
+
+  // One hand: the skill set and its UI give the hands up while it grabs.
+  Through("press right grip");
+  const VekMathVector start = Context().GetVector();
+  const int names = Count("hand: skill-set name 'Navigate'");
+  Through("pose right");
+  EXPECT_FALSE(Runs("VekIVWalkHdr")) << "the wheel paused";
+  EXPECT_EQ(Count("hand: skill-set name gone"), 1);
+  Through("release right grip");
+  const VekMathVector moved = Context().GetVector() - start;
+  EXPECT_NEAR(moved.GetX(), -20.0, 1e-9) << "the world follows the hand";
+  EXPECT_TRUE(Runs("VekIVWalkHdr")) << "the wheel resumed";
+  EXPECT_EQ(Count("hand: skill-set name 'Navigate'"), names + 1);
+
+  // Both hands turn it.
+  Through("release right grip");
+  const VekMathTransformation turned = Context();
+  EXPECT_NEAR(Determinant(turned), 1.0, 1e-9);
+  const VekMathVector x = turned * VekMathVector(1, 0, 0);
+  EXPECT_NEAR(x.GetY(), -1.0, 1e-9);
+
+  // The other skill set and back.
+  Through("release right menu");
+  EXPECT_TRUE(ActiveIs("VekQoEmptySkillSet"));
+  EXPECT_EQ(PadButtons(), 0);
+  EXPECT_FALSE(Runs("VekIVWalkHdr"));
+  EXPECT_FALSE(Navigation() && Navigation()->IsActivated());
+  Through("release right menu");
+  EXPECT_TRUE(ActiveIs("VekQoNavigationWheelSkillSet"));
+  EXPECT_TRUE(Runs("VekIVWalkHdr"));
+  EXPECT_TRUE(NavigationOn("Walk"));
+  EXPECT_EQ(PadButtons(), 3);
+
+  // Scene grab drags the ground with the trigger.
+  Through("press right trigger");
+  const VekMathVector before = Context().GetVector();
+  Through("release right trigger");
+  EXPECT_GT((Context().GetVector() - before).Norm(), 1.0);
+  Rest();
+  EXPECT_EQ(UI(), nullptr);
+}
+
+TEST_F(NavigationWalkthrough, AThirdSkillSetOfTheHostPickedOnTheChooser) {
+  Replace("delegate minimal-navigation", "delegate skillsets VekQoSimSkillSet");
+  Run("delegate minimal-navigation on");
+  Through("release right grip");
+  Through("release right grip");
+  // Three skill sets: the menu button shows the chooser. Its radial menu hears
+  // the button from the next press on, and lays its items out around the hand.
+  Run("press right menu");
+  Run("release right menu");
+  Run("press right menu");
+  Run("pose right 0 100 100");
+  Run("wait 100");
+  VekQoSpatialRadialGestureMenu* chooser = VekQoSimChooserMenuOf(UI());
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->Items().Size(), 3);
+  EXPECT_TRUE(chooser->IsVisible());
+  VekQoManipulator* item = nullptr;
+  for (int i = 1; i <= chooser->ManipList().Size(); ++i)
+    if (chooser->ManipList()[i]->Name() == VekUnicodeString("HostSkillset")) item = chooser->ManipList()[i];
+  ASSERT_NE(item, nullptr);
+  // The hand out of the dead zone towards the host's item, in the context's frame.
+  VekMathTransformation inverse;
+  ASSERT_EQ(Context().ComputeInverse(inverse), S_OK);
+  const VekMathPoint there = inverse * VekQoMathServices::Point(item->Position());
+  Run("pose right " + VekQoSimText::Number(there.GetX()) + " " + VekQoSimText::Number(there.GetY()) + " " +
+      VekQoSimText::Number(there.GetZ()));
+  EXPECT_EQ(chooser->PreselectedItem(), VekUnicodeString("HostSkillset"));
+  Run("wait 100");
+  Run("release right menu");
+  EXPECT_TRUE(ActiveIs("VekQoSimSkillSet"));
+  EXPECT_FALSE(Runs("VekIVWalkHdr"));
+  EXPECT_EQ(Count("skillset: HostSkillset activated"), 1);
 }
 
 }  // namespace
