@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 
 #include <unistd.h>
@@ -83,6 +84,14 @@ public:
   VekQoSimStdoutCapture(const VekQoSimStdoutCapture&) = delete;
   VekQoSimStdoutCapture& operator=(const VekQoSimStdoutCapture&) = delete;
 
+  // The standard output as it was before any capture (-1 while none runs): a
+  // trace kept on the standard output goes there, never into a capture.
+  static int Original() {
+    const VekQoSimStdoutCapture* c = s_current;
+    while (c && c->_outer) c = c->_outer;
+    return c ? c->_saved : -1;
+  }
+
   // Traces what was written since the last look, before the trace line to come.
   static void Flush() {
     if (s_current) {
@@ -124,7 +133,18 @@ private:
 void Print(const std::string& text) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%8.3f s] ", VekApplication::CurrentTime() / 1000.0);
-  *g_trace << stamp << text << "\n";
+  const int original = g_trace == &std::cout ? VekQoSimStdoutCapture::Original() : -1;
+  if (original < 0) {
+    *g_trace << stamp << text << "\n";
+    return;
+  }
+  std::cout.flush();
+  const std::string line = stamp + text + "\n";
+  for (size_t done = 0; done < line.size();) {
+    const ssize_t n = ::write(original, line.data() + done, line.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
 }
 
 bool Kept(const std::string& text) {

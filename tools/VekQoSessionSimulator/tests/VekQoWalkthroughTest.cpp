@@ -3,6 +3,10 @@
 // hand poses land where the live boxes are, then the steps themselves, then
 // variants of the scripts made in code.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
 
 #include <memory>
 #include <sstream>
@@ -438,6 +442,48 @@ TEST_F(NavigationWalkthrough, AThirdSkillSetOfTheHostPickedOnTheChooser) {
   EXPECT_TRUE(ActiveIs("VekQoSimSkillSet"));
   EXPECT_FALSE(Runs("VekIVWalkHdr"));
   EXPECT_EQ(Count("skillset: HostSkillset activated"), 1);
+}
+
+}  // namespace
+
+// ---- the library's own output -----------------------------------------------------
+
+namespace {
+
+// A trace kept on the standard output, while the library writes there too:
+// every line of it is a stamped trace line, the library's among them.
+TEST(SimulatorStandardOutput, TheLibrarysLinesAreTracedInTheirPlaceOnATraceOnStandardOutput) {
+  std::fflush(stdout);
+  FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  const int saved = dup(STDOUT_FILENO);
+  ASSERT_GE(dup2(fileno(file), STDOUT_FILENO), 0);
+  {
+    VekQoSimHost host(std::cout);
+    std::string error;
+    for (const char* text : {"delegate functions-menu on", "vr start VekQoSimDelegate", "scenario run"}) {
+      std::vector<VekQoSimLine> one;
+      VekQoReadSimScriptText(text, one);
+      EXPECT_TRUE(host.Run(one.at(0), error)) << error;
+    }
+    host.Shutdown();
+  }
+  std::cout.flush();
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  std::rewind(file);
+  std::string all;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) all += static_cast<char>(c);
+  std::fclose(file);
+  std::istringstream lines(all);
+  int wrote = 0;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.rfind("[", 0), 0u) << "a raw line in the trace: '" << line << "'";
+    EXPECT_EQ(line.find("wrote '["), std::string::npos) << "the trace's own line captured: '" << line << "'";
+    wrote += line.find("host: the library wrote 'VekQoAbstractToolbar::InitLayout()'") != std::string::npos;
+  }
+  EXPECT_EQ(wrote, 1);
 }
 
 }  // namespace
