@@ -23,6 +23,7 @@
 #include "VekIVTrackerUIController.h"
 #include "VekImmersiveServices.h"
 #include "VekImmersiveSessionController.h"
+#include "VekQoController.h"
 #include "VekQoControllerButton.h"
 #include "VekQoGeometricalArea.h"
 #include "VekQoMathServices.h"
@@ -119,6 +120,15 @@ protected:
     return n;
   }
 
+  // The wheel's pad buttons: each follows its header (its Activate among them) while it is on the pad;
+  // a button taken off goes at the next idle pass.
+  int PadButtons() {
+    Run("idle");
+    int n = 0;
+    for (const char* id : {"VekIVFlyHdr", "VekIVWalkHdr", "VekIVTeleportHdr"})
+      if (VekCommandHeader* h = Header(id)) n += VekEventSubscriber::CallbackCount(h, VekCommandHeader::Activate());
+    return n;
+  }
   static VekIVSkillSetUIController* UI() { return VekQoSimHeldUIController(); }
   static VekQoSmartMenu* Menu() { return VekQoSimSmartMenuOf(UI()); }
   static VekQoManipulator* Stack() { return Menu() ? Menu()->Manip("BodyManipulatorKey") : nullptr; }
@@ -140,6 +150,7 @@ protected:
   }
   static bool Open(VekQoManipulator* menu) { return menu && menu->State() == VekQoManipulatorSleeping; }
   static VekCommandHeader* Header(const char* id) { return VekCommandHeader::GetHeaderFromList(id); }
+  static bool Runs(const char* id) { return Header(id) && Header(id)->GetCmdState() != 0; }
   static std::string Current() {
     return UI() && UI()->CurrentFunction().ConvertToChar() ? UI()->CurrentFunction().ConvertToChar() : "";
   }
@@ -160,6 +171,12 @@ protected:
   void ToOpenMenu() {
     Through("scenario run");
     ASSERT_NE(UI(), nullptr);
+    VekIVTrackerUIController* tracker = VekImmersiveSessionController::GetInstance(0)->GetTrackerUIController();
+    ASSERT_NE(tracker, nullptr);
+    for (unsigned int hand : {VekImmersiveServices::RightHandID(), VekImmersiveServices::LeftHandID()}) {
+      VekQoController* controller = tracker->GetController(hand);
+      EXPECT_TRUE(controller && controller->IsAKindOf("VekQoHTCController")) << VekQoSimTrackerName(hand);
+    }
     EXPECT_EQ(Menu(), nullptr) << "no menu before the button opens it";
     VekQoControllerButton* button = VekQoSimSmartMenuButtonOf(UI());
     ASSERT_NE(button, nullptr);
@@ -311,6 +328,24 @@ TEST_F(SmartMenuWalkthrough, WithTheImmediateActivateTheMenuStaysOpen) {
 
 }  // namespace
 
+// The session's own navigation wheel as the skill set the menu pauses: its pad
+// buttons go while the menu and then the function hold the hands.
+TEST_F(SmartMenuWalkthrough, TheWheelGivesItsPadButtonsUpUntilTheFunctionEnds) {
+  Replace("delegate skillsets", "delegate functions FuncA FuncB");
+  Replace("delegate default", "delegate functions-menu on");
+  Through("scenario run");
+  EXPECT_EQ(PadButtons(), 3);
+  Through("release left menu");
+  ASSERT_TRUE(Open(Menu()));
+  EXPECT_EQ(PadButtons(), 0);
+  Through("frames");
+  EXPECT_EQ(Current(), "FuncA");
+  EXPECT_EQ(PadButtons(), 0);
+  Through("header cancel FuncA");
+  EXPECT_EQ(PadButtons(), 3);
+  EXPECT_TRUE(Runs("VekIVFlyHdr"));
+}
+
 // ---- moving about ---------------------------------------------------------------
 
 namespace {
@@ -337,19 +372,9 @@ protected:
     IVISUINavigationBehaviour* n = Navigation();
     return n && n->IsActivated() && n->GetNavigationMode().Std() == mode;
   }
-  static bool Runs(const char* id) { return Header(id) && Header(id)->GetCmdState() != 0; }
   static bool ActiveIs(const char* cls) {
     VekIQoSkillSet* set = UI() ? UI()->ActivatedSkillSetDataSource() : nullptr;
     return set && set->IsAKindOf(cls);
-  }
-  // The wheel's pad buttons: each follows its header (its Activate among them) while it is on the pad;
-  // a button taken off goes at the next idle pass.
-  int PadButtons() {
-    Run("idle");
-    int n = 0;
-    for (const char* id : {"VekIVFlyHdr", "VekIVWalkHdr", "VekIVTeleportHdr"})
-      if (VekCommandHeader* h = Header(id)) n += VekEventSubscriber::CallbackCount(h, VekCommandHeader::Activate());
-    return n;
   }
 };
 
