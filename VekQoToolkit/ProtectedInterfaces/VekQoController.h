@@ -68,6 +68,9 @@ class VekQoController : public VekCommand {
                                         VekQoAnalogHeaderButton::QoButtonBehavior behaviour);
   // E_FAIL without analog toolbar.
   HRESULT RemoveAnalogButton(const VekUnicodeString& name);
+  // The analog toolbar, when one was made (the controller keeps it); for
+  // what looks at the hands, such as the session simulator's trace.
+  VekQoAbstractAnalogToolbar* AnalogToolbar() const { return _pAnalogToolbar; }
 
   // Buttons bound to a physical button of this controller: the button, or null.
   VekQoControllerButton* AddButton(unsigned int button, const VekString& normalIcon, const VekString& selectedIcon);

@@ -20,6 +20,7 @@
 #include "VekIVTrackerUIServices.h"
 #include "VekImmersiveServices.h"
 #include "VekImmersiveSessionController.h"
+#include "VekQoAbstractAnalogToolbar.h"
 #include "VekQoController.h"
 #include "VekQoControllerRep.h"
 #include "VekQoHeaderWheelSkillSet.h"
@@ -206,6 +207,14 @@ private:
         std::snprintf(word, sizeof word, "%08X", outlines->GetGraphicAttributeSet().GetColorWord());
         now.emplace_back(who + " tint", std::string("outlines 0x") + word);
       }
+    // The pad's buttons in the toolbar's order.
+    if (VekQoAbstractAnalogToolbar* pad = controller->AnalogToolbar()) {
+      std::string names;
+      VekListPtrVekQoManipulator items = pad->ManipList();
+      for (int i = 1; i <= items.Size(); ++i)
+        if (VekQoManipulator* item = items[i]) names += (names.empty() ? "" : ", ") + Text(item->Name());
+      if (!names.empty()) now.emplace_back(who + " pad buttons", names);
+    }
     const std::pair<const char*, unsigned int> buttons[] = {{"trigger", VekImmersiveServices::TriggerButton(hand)},
                                                              {"grip", VekImmersiveServices::GripButton(hand)},
                                                              {"menu", VekImmersiveServices::MenuButton(hand)}};

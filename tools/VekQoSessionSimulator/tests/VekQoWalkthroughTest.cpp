@@ -17,12 +17,12 @@
 #include "IVISUINavigationBehaviour.h"
 #include "IVISUIScenarioMultipipe.h"
 #include "VekCommandHeader.h"
-#include "VekEventSubscriber.h"
 #include "VekIQoSkillSet.h"
 #include "VekIVSkillSetUIController.h"
 #include "VekIVTrackerUIController.h"
 #include "VekImmersiveServices.h"
 #include "VekImmersiveSessionController.h"
+#include "VekQoAbstractAnalogToolbar.h"
 #include "VekQoController.h"
 #include "VekQoControllerButton.h"
 #include "VekQoGeometricalArea.h"
@@ -120,14 +120,13 @@ protected:
     return n;
   }
 
-  // The wheel's pad buttons: each follows its header (its Activate among them) while it is on the pad;
-  // a button taken off goes at the next idle pass.
-  int PadButtons() {
-    Run("idle");
-    int n = 0;
-    for (const char* id : {"VekIVFlyHdr", "VekIVWalkHdr", "VekIVTeleportHdr"})
-      if (VekCommandHeader* h = Header(id)) n += VekEventSubscriber::CallbackCount(h, VekCommandHeader::Activate());
-    return n;
+  // The buttons on the secondary hand's pad.
+  static int PadButtons() {
+    VekImmersiveSessionController* session = VekImmersiveSessionController::GetInstance(0);
+    VekIVTrackerUIController* tracker = session ? session->GetTrackerUIController() : nullptr;
+    VekQoController* controller = tracker ? tracker->GetController(VekImmersiveServices::SecondaryHandID()) : nullptr;
+    VekQoAbstractAnalogToolbar* pad = controller ? controller->AnalogToolbar() : nullptr;
+    return pad ? pad->ManipList().Size() : 0;
   }
   static VekIVSkillSetUIController* UI() { return VekQoSimHeldUIController(); }
   static VekQoSmartMenu* Menu() { return VekQoSimSmartMenuOf(UI()); }
