@@ -185,9 +185,16 @@ protected:
     ASSERT_NE(Menu(), nullptr);
     Through("pose left");  // the menu follows the hand
   }
+  // The two moves into the menu land in the stack's area, nearer FuncA than FuncB.
   void ExpectPosesOnTheMenu() {
-    const VekQoSimLine& enter = Ahead("pose right");
-    EXPECT_TRUE(Inside(Stack(), Point(enter))) << "'" << Line(enter) << "' is not in the stack's area";
+    const VekMathPoint a = VekQoMathServices::Point(MenuButton("FuncA")->Position());
+    const VekMathPoint b = VekQoMathServices::Point(MenuButton("FuncB")->Position());
+    for (int nth : {1, 2}) {
+      const VekQoSimLine& pose = Ahead("pose right", nth);
+      const VekMathPoint p = Point(pose);
+      EXPECT_TRUE(Inside(Stack(), p)) << "'" << Line(pose) << "' is not in the stack's area";
+      EXPECT_LT((p - a).Norm(), (p - b).Norm()) << "'" << Line(pose) << "' is not nearer FuncA";
+    }
   }
 };
 
