@@ -14,6 +14,7 @@
 #include "VekIVTrackerUIController.h"
 #include "VekImmersiveNotificationRouter.h"
 #include "VekImmersiveServices.h"
+#include "VekImmersiveSessionController.h"
 #include "VekImmersiveSessionControllerTestPeer.h"
 #include "VekQoClassMacros.h"
 #include "VekQoTestHeaders.h"
@@ -35,6 +36,20 @@ long LiveAfterSingletons() {
   return VekBaseUnknown::LiveObjectCount();
 }
 
+// And what a skill-set controller's start leaves for good: the session
+// controller, which the navigation wheel's toolbar makes when missing, and
+// what a first label on a hand (the switch hint) makes once.
+long LiveAfterSkillSetSingletons(VekApplication* app) {
+  VekImmersiveSessionController::GetInstance(1);
+  auto* warmUp = new VekIVUIController(nullptr, "WarmUp");
+  warmUp->GetTrackerUIController(1)->DisplayGripName(VekImmersiveServices::PrimaryHandID(), "Hint", 0);
+  warmUp->Stop();
+  warmUp->Release();
+  app->RunIdle();
+  app->RunIdle();
+  return LiveAfterSingletons();
+}
+
 }  // namespace
 
 // An application delegate as the launchers make them: derived from the default one.
@@ -49,7 +64,7 @@ VekQoImplementClass(TestDelegate, 1, VekIQoUIControllerDelegate, "VekNull")
 
 TEST(UIController, SkillSetControllerStartsBareAndHoldsItsDelegateCounted) {
   VekApplication* app = new VekApplication("App");
-  long live = LiveAfterSingletons();
+  long live = LiveAfterSkillSetSingletons(app);
   auto* controller = new VekIVSkillSetUIController(nullptr);
   EXPECT_EQ(controller->GetName(), VekString("VekIVSkillSetUIController"));
   EXPECT_EQ(controller->GetFather(), nullptr);
