@@ -175,4 +175,11 @@ protected:
   VekIVAirGrabCmd* _pAirGrabCmd = nullptr;
   int _cancelCallbackId = 0;
   int _deleteCallbackId = 0;
+  // The header the two callbacks are registered on, so that they leave that one.
+  VekString _functionHeaderId;
+
+private:
+  // Takes the function callbacks off their header and forgets the three.
+  void ForgetFunctionCBs();
+  void StopHearingChooser(VekQoSkillsetChooser* chooser);
 };

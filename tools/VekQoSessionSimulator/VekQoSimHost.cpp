@@ -192,6 +192,10 @@ VekQoSimHost::VekQoSimHost(std::ostream& trace) : _trace(trace) {
   g_trace = &_trace;
   std::string graphic = std::string(VEK_SOURCE_DIR) + "/resources";
   setenv("VekGraphicPath", graphic.c_str(), 0);
+  // The host's own texts (skill-set names, hints) before the project's.
+  const std::string catalogs = std::string(VEK_SOURCE_DIR) + "/tools/VekQoSessionSimulator/msgcatalog;" +
+                               std::string(VEK_SOURCE_DIR) + "/resources/msgcatalog";
+  setenv("VekMsgCatalogPath", catalogs.c_str(), 0);
   // The application's UI-controller delegate, created by class name by the launchers.
   VekFillDictionary::RegisterFunctionCreation("VekQoSimDelegate", &VekQoSimCreateDelegate);
 

@@ -7,6 +7,7 @@
 // drag's end, and where the three-axis slider's sliders cross after a line.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VekImmersiveNotificationRouter.h"
@@ -169,7 +170,7 @@ public:
     _multis[name] = m;
     VekQoSimTrace("slider " + name + ": three-axis slider made");
     Place(name, m, pose);
-    for (SimSlider* s : sliders) _crossings[s] = Where(s->PositionInFatherRef());
+    for (SimSlider* s : sliders) _crossings.emplace_back(s, Where(s->PositionInFatherRef()));
   }
 
   // Where the three-axis sliders' sliders moved in their father's frame.
@@ -202,7 +203,8 @@ private:
   std::map<std::string, SimMultiSlider*> _multis;
   // Every slider made here, with a reference of the extension's own.
   std::vector<SimSlider*> _told;
-  std::map<SimSlider*, std::string> _crossings;
+  // In the order the sliders were made: an order of addresses would change with the heap.
+  std::vector<std::pair<SimSlider*, std::string>> _crossings;
 };
 
 // The sliders' contact and drag need the router: none before the session has linked.

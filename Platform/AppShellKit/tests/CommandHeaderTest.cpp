@@ -349,8 +349,9 @@ TEST_F(HeaderFixture, StartAnnouncesActivateWhenItLeavesTheCommandRunning) {
   // The other events go out when the header's driver announces them.
   listener.heard.clear();
   EXPECT_EQ(push->Announce(VekCommandHeader::Cancel()), 1);
+  EXPECT_EQ(push->Announce(VekCommandHeader::Delete()), 1);
   EXPECT_EQ(push->Announce(VekCommandHeader::CheckedEvt()), 1);
-  EXPECT_EQ(listener.heard, (std::vector<std::string>{"Cancel", "CheckedEvt"}));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"Cancel", "Delete", "CheckedEvt"}));
 }
 
 TEST_F(HeaderFixture, ActivateCanWaitForTheNextIdlePass) {
