@@ -14,7 +14,6 @@
 #include "VekIVTrackerUIController.h"
 #include "VekImmersiveNotificationRouter.h"
 #include "VekImmersiveServices.h"
-#include "VekImmersiveSessionController.h"
 #include "VekImmersiveSessionControllerTestPeer.h"
 #include "VekQoClassMacros.h"
 #include "VekQoTestHeaders.h"
@@ -36,20 +35,6 @@ long LiveAfterSingletons() {
   return VekBaseUnknown::LiveObjectCount();
 }
 
-// And what a skill-set controller's start leaves for good: the session
-// controller, which the navigation wheel's toolbar makes when missing, and
-// what a first label on a hand (the switch hint) makes once.
-long LiveAfterSkillSetSingletons(VekApplication* app) {
-  VekImmersiveSessionController::GetInstance(1);
-  auto* warmUp = new VekIVUIController(nullptr, "WarmUp");
-  warmUp->GetTrackerUIController(1)->DisplayGripName(VekImmersiveServices::PrimaryHandID(), "Hint", 0);
-  warmUp->Stop();
-  warmUp->Release();
-  app->RunIdle();
-  app->RunIdle();
-  return LiveAfterSingletons();
-}
-
 }  // namespace
 
 // An application delegate as the launchers make them: derived from the default one.
@@ -61,6 +46,27 @@ class TestDelegate : public VekQoUIControllerDelegate {
   }
 };
 VekQoImplementClass(TestDelegate, 1, VekIQoUIControllerDelegate, "VekNull")
+
+namespace {
+// And what a skill-set controller's first session leaves for good (the
+// session controller, which the navigation wheel's toolbar makes when
+// missing, and what the first labels, menus and buttons make once): a whole
+// session runs before the count, so the count sees what a session loses.
+long LiveAfterSkillSetSingletons(VekApplication* app) {
+  auto* warmUp = new VekIVSkillSetUIController(nullptr);
+  auto* d = new TestDelegate();
+  VekIQoUIControllerDelegate_var handle(d);
+  d->Release();
+  warmUp->SetDelegate(handle);
+  handle = nullptr;
+  warmUp->Start();
+  warmUp->Stop();
+  warmUp->RequestDelayedDestruction();
+  app->RunIdle();
+  app->RunIdle();
+  return LiveAfterSingletons();
+}
+}  // namespace
 
 TEST(UIController, SkillSetControllerStartsBareAndHoldsItsDelegateCounted) {
   VekApplication* app = new VekApplication("App");

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "VekApplication.h"
@@ -24,6 +20,7 @@
 #include "VekQoSkillSet.h"
 #include "VekQoUIControllerDelegate.h"
 #include "VekRecord.h"
+#include "SkillSetCatalogs.h"
 #include "VekSUI2DTextRep.h"
 
 // Skill sets that count what is done to them; every one made is listed until
@@ -148,33 +145,13 @@ std::string Names(const VekListPtrVekIQoSkillSet& list) {
   return out;
 }
 
-// Catalogs of the test's own in a directory found through VekMsgCatalogPath:
-// the navigation wheel is named "Wheel", and the hints read plainly.
-struct Catalogs {
-  std::string dir = "/tmp/vekqo-skillsets-XXXXXX";
-  const std::vector<std::pair<std::string, std::string>> files = {
-      {"VekQoNavigationWheelSkillSet", "SkillSetName = Wheel\n"},
-      {"VekIVSkillSetUIController", "Switch = \"Switch to \"\nHold = Hold to choose\n"},
-  };
-  Catalogs() {
-    if (!mkdtemp(dir.data())) return;
-    for (const auto& [name, text] : files) std::ofstream(File(name)) << text;
-    setenv("VekMsgCatalogPath", dir.c_str(), 1);
-  }
-  ~Catalogs() {
-    for (const auto& file : files) unlink(File(file.first).c_str());
-    rmdir(dir.c_str());
-  }
-  std::string File(const std::string& name) const { return dir + "/" + name + ".vekmsg"; }
-};
-
 // Protected parts reached through member pointers named in a subclass.
 struct TrackerParts : VekIVTrackerUIController {
   static VekIVRepDisplayer* Displayer(VekIVTrackerUIController* t) { return (t->*&TrackerParts::RepDisplayer)(); }
 };
 
 struct ControllerFixture : testing::Test {
-  Catalogs catalogs;
+  SkillSetCatalogs catalogs;
   VekApplication* app = new VekApplication("App");
   TestDelegate* delegate = new TestDelegate();
   Peer* controller = nullptr;
