@@ -48,10 +48,10 @@ class TestDelegate : public VekQoUIControllerDelegate {
 VekQoImplementClass(TestDelegate, 1, VekIQoUIControllerDelegate, "VekNull")
 
 namespace {
-// And what a skill-set controller's first session leaves for good (the
-// session controller, which the navigation wheel's toolbar makes when
-// missing, and what the first labels, menus and buttons make once): a whole
-// session runs before the count, so the count sees what a session loses.
+// The singletons, and what a skill-set controller's first session leaves for
+// good (the session controller, which the navigation wheel's toolbar makes
+// when missing, and what the first labels, menus and buttons make once): a
+// whole session runs before the count, so the count sees what a session loses.
 long LiveAfterSkillSetSingletons(VekApplication* app) {
   auto* warmUp = new VekIVSkillSetUIController(nullptr);
   auto* d = new TestDelegate();
