@@ -249,8 +249,10 @@ TEST_F(SessionStartFixture, ASecondStartReportWhileLinkedDoesNotLinkTwice) {
   EXPECT_NE(c->UIController(0), nullptr);
   EXPECT_NE(c->UIController(0), ui);
   // The old UI controller, its tracker UI controller, the two hand controllers
-  // with what their view manipulators hand over, and the old session object.
-  EXPECT_EQ(VekApplication::PendingDestructionCount(), 7);
+  // with their view manipulators, the switch hint's label taken off the right
+  // grip, the navigation wheel's analog toolbar of the left pad, and the old
+  // session object.
+  EXPECT_EQ(VekApplication::PendingDestructionCount(), 9);
   EXPECT_NE(Peer::Session(c), session);
   EXPECT_EQ(Peer::Session(c)->Activity(), 1);
   c->Stop();

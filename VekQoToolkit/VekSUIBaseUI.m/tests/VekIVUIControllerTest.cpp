@@ -47,9 +47,30 @@ class TestDelegate : public VekQoUIControllerDelegate {
 };
 VekQoImplementClass(TestDelegate, 1, VekIQoUIControllerDelegate, "VekNull")
 
+namespace {
+// The singletons, and what a skill-set controller's first session leaves for
+// good (the session controller, which the navigation wheel's toolbar makes
+// when missing, and what the first labels, menus and buttons make once): a
+// whole session runs before the count, so the count sees what a session loses.
+long LiveAfterSkillSetSingletons(VekApplication* app) {
+  auto* warmUp = new VekIVSkillSetUIController(nullptr);
+  auto* d = new TestDelegate();
+  VekIQoUIControllerDelegate_var handle(d);
+  d->Release();
+  warmUp->SetDelegate(handle);
+  handle = nullptr;
+  warmUp->Start();
+  warmUp->Stop();
+  warmUp->RequestDelayedDestruction();
+  app->RunIdle();
+  app->RunIdle();
+  return LiveAfterSingletons();
+}
+}  // namespace
+
 TEST(UIController, SkillSetControllerStartsBareAndHoldsItsDelegateCounted) {
   VekApplication* app = new VekApplication("App");
-  long live = LiveAfterSingletons();
+  long live = LiveAfterSkillSetSingletons(app);
   auto* controller = new VekIVSkillSetUIController(nullptr);
   EXPECT_EQ(controller->GetName(), VekString("VekIVSkillSetUIController"));
   EXPECT_EQ(controller->GetFather(), nullptr);

@@ -15,6 +15,7 @@
 #include "VekImmersiveServices.h"
 #include "VekQoAbstractAnalogToolbar.h"
 #include "VekQoControllerButton.h"
+#include "VekQoControllerTestPeer.h"
 #include "VekQoControllerToolbar.h"
 #include "VekQoUIControl.h"
 #include "VekQoDefaultController.h"
@@ -27,15 +28,6 @@
 #include "VekSUI2DTextRep.h"
 #include "VekSUIImageRep.h"
 
-class VekQoControllerTestPeer {
-public:
-  static VekIVRepDisplayer* Displayer(VekQoController* c) { return c->_pRepDisplayer; }
-  static VekQoRepManipulator* View(VekQoController* c) { return c->_pViewManipulator; }
-  static VekQoAbstractAnalogToolbar* AnalogToolbar(VekQoController* c) { return c->_pAnalogToolbar; }
-  static VekQoControllerToolbar* ButtonsToolbar(VekQoController* c) { return c->_pButtonsToolbar; }
-  static VekIVAnalogPadGestureRecognizer* Pad(VekQoController* c) { return c->_pAnalogPadRecognizer; }
-  static VekIVRepDisplayer* MakeDisplayer(VekQoController* c) { return c->RepDisplayer(); }
-};
 typedef VekQoControllerTestPeer Peer;
 
 namespace {

@@ -23,6 +23,7 @@
 #include "VekQoWidgetScene.h"
 #include "VekPixelImage.h"
 #include "VekPngFile.h"
+#include "SkillSetCatalogs.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ struct GrabPeer : VekIVAirGrabCmd {
 };
 
 struct Menus : VekQoWidgetScene {
+  SkillSetCatalogs catalogs;  // the wheel named, as the chooser shows only named skill sets
   MenuDelegate* delegate = new MenuDelegate();
   Peer* ui = new Peer();
   static constexpr unsigned int kRightGrip = 2;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -9,12 +7,21 @@
 #include "VekEnv.h"
 #include "VekFillDictionary.h"
 #include "VekIQoSkillSetDataSource.h"
+#include "VekIVRepDisplayer.h"
 #include "VekIVSkillSetUIController.h"
+#include "VekIVTrackerUIController.h"
+#include "VekIVTrackerUIServices.h"
+#include "VekImmersiveServices.h"
 #include "VekQoClassMacros.h"
 #include "VekQoControllerButton.h"
+#include "VekQoControllerTestPeer.h"
+#include "VekQoLabel.h"
+#include "VekQoRepManipulator.h"
 #include "VekQoSkillSet.h"
 #include "VekQoUIControllerDelegate.h"
 #include "VekRecord.h"
+#include "SkillSetCatalogs.h"
+#include "VekSUI2DTextRep.h"
 
 // Skill sets that count what is done to them; every one made is listed until
 // it dies, so a test sees over- and under-releases.
@@ -64,28 +71,16 @@ class AppSkillSet : public CountingSkillSet {
   VekDeclareClass;
   AppSkillSet() : CountingSkillSet("App") {}
 };
-// Stands for the navigation wheel: found by the wheel's class name, and its
-// State fails.
-class FakeWheel : public CountingSkillSet {
-public:
-  FakeWheel() : CountingSkillSet("Wheel") { stateFails = true; }
-  int IsAKindOf(const char* name) const override {
-    return !std::strcmp(name, "VekQoNavigationWheelSkillSet") || CountingSkillSet::IsAKindOf(name);
-  }
-};
-
 VekQoImplementClass(CountingSkillSet, 1, VekQoSkillSet, "VekNull")
 VekQoImplementClass(BaseSkillSet, 1, CountingSkillSet, "VekNull")
 VekQoImplementClass(DerivedSkillSet, 1, BaseSkillSet, "VekNull")
 VekQoImplementClass(AppSkillSet, 1, CountingSkillSet, "VekNull")
 
 namespace {
-VekBaseUnknown* MakeWheel() { return new FakeWheel(); }
 VekBaseUnknown* MakeBase() { return new BaseSkillSet(); }
 VekBaseUnknown* MakeDerived() { return new DerivedSkillSet(); }
 VekBaseUnknown* MakeApp() { return new AppSkillSet(); }
-const int s_registered = (VekFillDictionary::RegisterFunctionCreation("VekQoNavigationWheelSkillSet", &MakeWheel),
-                          VekFillDictionary::RegisterFunctionCreation("BaseSkillSet", &MakeBase),
+const int s_registered = (VekFillDictionary::RegisterFunctionCreation("BaseSkillSet", &MakeBase),
                           VekFillDictionary::RegisterFunctionCreation("DerivedSkillSet", &MakeDerived),
                           VekFillDictionary::RegisterFunctionCreation("AppSkillSet", &MakeApp), 0);
 
@@ -150,7 +145,13 @@ std::string Names(const VekListPtrVekIQoSkillSet& list) {
   return out;
 }
 
+// Protected parts reached through member pointers named in a subclass.
+struct TrackerParts : VekIVTrackerUIController {
+  static VekIVRepDisplayer* Displayer(VekIVTrackerUIController* t) { return (t->*&TrackerParts::RepDisplayer)(); }
+};
+
 struct ControllerFixture : testing::Test {
+  SkillSetCatalogs catalogs;
   VekApplication* app = new VekApplication("App");
   TestDelegate* delegate = new TestDelegate();
   Peer* controller = nullptr;
@@ -186,6 +187,20 @@ struct ControllerFixture : testing::Test {
       made.push_back(s);
     }
     return made;
+  }
+  // The text of the label at a button of the right hand; "" without one.
+  std::string RightLabel(unsigned int button) {
+    VekIVTrackerUIController* tracker = controller->GetTrackerUIController(0);
+    VekQoRepManipulator* view = tracker ? VekQoControllerTestPeer::View(tracker->GetController(1)) : nullptr;
+    auto* label = view ? dynamic_cast<VekQoLabel*>(view->Manip(VekIVTrackerUIServices::ButtonKey(button))) : nullptr;
+    return label ? label->Title().ConvertToChar() : "";
+  }
+  // The skill set's name shown above the primary hand; "" without one.
+  std::string ShownName() {
+    VekIVTrackerUIController* tracker = controller->GetTrackerUIController(0);
+    VekIVRepDisplayer* displayer = tracker ? TrackerParts::Displayer(tracker) : nullptr;
+    auto* rep = displayer ? dynamic_cast<VekSUI2DTextRep*>(displayer->Rep("infoTextRep")) : nullptr;
+    return rep ? rep->PrimaryText().ConvertToChar() : "";
   }
 };
 
@@ -300,7 +315,7 @@ TEST_F(ControllerFixture, RestartReusesEachSkillSetOnceWithItsReferences) {
     EXPECT_EQ(again[i], first[i]);
     EXPECT_EQ(again[i]->GetRefCount(), again[i] == controller->ActivatedSkillSet() ? 2u : 1u) << i;
   }
-  EXPECT_EQ(g_made, 3);
+  EXPECT_EQ(g_made, 2);  // the wheel is the real one
   controller->Stop();
 }
 
@@ -416,18 +431,67 @@ TEST_F(ControllerFixture, ReferencesBalanceOverASession) {
     delegate->names = {"AppSkillSet", "DerivedSkillSet"};
     delegate->onMenuButton = 0;
     controller->Start();
-    for (int i = 0; i < 4; ++i) controller->SwitchToNextSkillSet();
+    for (int i = 0; i < 4; ++i) controller->SwitchToNextSkillSet();  // the wheel and App in turn
     controller->Stop();
     controller->Start();
+    controller->SwitchToNextSkillSet();  // away from the wheel again
     delegate->onMenuButton = changedTo;
-    auto* active = static_cast<CountingSkillSet*>(controller->ActivatedSkillSet());
+    VekListPtrVekIQoSkillSet held = controller->SkillSetList();
+    ASSERT_EQ(Names(held), "Wheel,App,Base");
+    for (int i = 1; i <= held.Size(); ++i) held[i]->AddRef();
+    auto* active = dynamic_cast<CountingSkillSet*>(controller->ActivatedSkillSet());
+    ASSERT_NE(active, nullptr);
     const int before = active->deactivations;
-    active->AddRef();
     Destroy();
     EXPECT_EQ(active->deactivations, before + 2);
-    EXPECT_EQ(active->GetRefCount(), 1u);
-    active->Release();
+    for (int i = 1; i <= held.Size(); ++i) {
+      EXPECT_EQ(held[i]->GetRefCount(), 1u) << i << " " << int(changedTo);
+      held[i]->Release();
+    }
     EXPECT_TRUE(g_live.empty());
+  }
+}
+
+// The activated skill set's name above the primary hand and the hint on its
+// grip (or its menu button): the next one's name, or the chooser's with more
+// than two skill sets. HideUI takes the name and the grip's text only.
+TEST_F(ControllerFixture, StartShowsTheNameAndTheSwitchHint) {
+  const unsigned int grip = VekImmersiveServices::GripButton(1), menu = VekImmersiveServices::MenuButton(1);
+  struct Row {
+    std::vector<const char*> names;
+    unsigned char onMenuButton;
+    const char* hint;
+    const char* hintAfterSwitch;  // and the name then shown is App's
+  } rows[] = {
+      {{}, 0, "Switch to Wheel", nullptr},  // a one-entry list's next is itself, no switch
+      {{"AppSkillSet"}, 0, "Switch to App", "Switch to Wheel"},
+      {{"AppSkillSet", "DerivedSkillSet"}, 0, "Hold to choose", "Hold to choose"},
+      {{"AppSkillSet"}, 1, "Switch to App", "Switch to Wheel"},
+      {{"AppSkillSet", "DerivedSkillSet"}, 1, "Hold to choose", "Hold to choose"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.names.size()) + " app skill sets, on the menu button " +
+                 std::to_string(row.onMenuButton));
+    Renew();
+    delegate->names = row.names;
+    delegate->onMenuButton = row.onMenuButton;
+    const unsigned int shownAt = row.onMenuButton ? menu : grip, other = row.onMenuButton ? grip : menu;
+    controller->Start();
+    EXPECT_EQ(ShownName(), "Wheel");
+    EXPECT_EQ(RightLabel(shownAt), row.hint);
+    EXPECT_EQ(RightLabel(other), "");
+    std::string last = row.hint;
+    if (row.hintAfterSwitch) {
+      EXPECT_EQ(controller->SwitchToNextSkillSet(), S_OK);
+      EXPECT_EQ(ShownName(), "App");
+      EXPECT_EQ(RightLabel(shownAt), row.hintAfterSwitch);
+      last = row.hintAfterSwitch;
+    }
+    EXPECT_EQ(controller->HideUI(), S_OK);
+    EXPECT_EQ(ShownName(), "");
+    EXPECT_EQ(RightLabel(grip), "");
+    EXPECT_EQ(RightLabel(menu), row.onMenuButton ? last : "");
+    controller->Stop();
   }
 }
 

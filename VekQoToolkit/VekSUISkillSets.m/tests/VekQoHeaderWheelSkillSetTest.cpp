@@ -13,6 +13,8 @@
 #include "VekFillDictionary.h"
 #include "VekFrmEditor.h"
 #include "VekIVTrackerUIController.h"
+#include "VekQoAbstractAnalogToolbar.h"
+#include "VekQoControllerTestPeer.h"
 #include "VekIVUIController.h"
 #include "VekImmersiveSessionControllerTestPeer.h"
 #include "VekQoManipulatorEventArgs.h"
@@ -104,15 +106,24 @@ struct WheelTest : testing::Test {
     for (VekCommandHeader* h : {fly, walk, teleport}) n.push_back(VekEventSubscriber::CallbackCount(h, "Activate"));
     return n;
   }
-  // The session's tracker UI, as the UI controller builds it; null until it can be built.
+  // The session's tracker UI, as the UI controller builds it.
   VekIVTrackerUIController* BringTrackerUI() {
     ui = new VekIVUIController(nullptr, "UIController");
     Peer::SetUIController(controller, ui);
     return ui->GetTrackerUIController(1);
   }
+  // The buttons on the left pad's analog toolbar, in order.
+  std::vector<std::string> PadButtons() {
+    VekIVTrackerUIController* tracker = controller->GetTrackerUIController();
+    VekQoAbstractAnalogToolbar* toolbar =
+        tracker ? VekQoControllerTestPeer::AnalogToolbar(tracker->GetController(2)) : nullptr;
+    std::vector<std::string> names;
+    if (!toolbar) return names;
+    const VekListValVekUnicodeString list = toolbar->ManipNameList();
+    for (int i = 1; i <= list.Size(); ++i) names.push_back(list[i].ConvertToChar());
+    return names;
+  }
 };
-
-const char kNoTrackerUI[] = "the tracker UI cannot be built yet";
 
 // A catalog directory of the test's own, holding the wheel's catalog with
 // `text` (none for null), found through VekMsgCatalogPath; gone with it.
@@ -232,10 +243,11 @@ TEST_F(WheelTest, NoHeaderOfTheWheelIsKeptAsTheEditorsDefault) {
 // A header that starts drives its button to Selected, which is how the wheel
 // hears of a choice (as from a pad click).
 TEST_F(WheelTest, ButtonsOnTheSecondaryPadComeAndGoAndTheSelectedOneIsChosen) {
-  if (!BringTrackerUI()) GTEST_SKIP() << kNoTrackerUI;
+  ASSERT_NE(BringTrackerUI(), nullptr);
   editor->SetDefaultCommand("D");
   EXPECT_EQ(wheel->Activate(), S_OK);
   EXPECT_EQ(Buttons(), std::vector<int>({1, 1, 1}));
+  EXPECT_EQ(PadButtons(), std::vector<std::string>({kFly, kWalk, kTeleport}));
   EXPECT_EQ(Default(), kFly);
   EXPECT_EQ(Mode(), "Fly");
   EXPECT_TRUE(wheel->CurrentHeader().IsNull());  // fly started before its button existed
@@ -247,12 +259,14 @@ TEST_F(WheelTest, ButtonsOnTheSecondaryPadComeAndGoAndTheSelectedOneIsChosen) {
   EXPECT_EQ(wheel->Pause(), S_OK);
   app->RunIdle();
   EXPECT_EQ(Buttons(), std::vector<int>({0, 0, 0}));
+  EXPECT_TRUE(PadButtons().empty());
   EXPECT_EQ(Default(), "D");
   EXPECT_EQ(walk->GetCmdState(), 0);
   EXPECT_EQ(Mode(), "off");
 
   EXPECT_EQ(wheel->Resume(), S_OK);
   EXPECT_EQ(Buttons(), std::vector<int>({1, 1, 1}));
+  EXPECT_EQ(PadButtons(), std::vector<std::string>({kFly, kWalk, kTeleport}));
   EXPECT_EQ(Default(), kWalk);
   EXPECT_EQ(walk->GetStartCount(), 2);
   EXPECT_EQ(fly->GetStartCount(), 1);
@@ -269,12 +283,13 @@ TEST_F(WheelTest, ButtonsOnTheSecondaryPadComeAndGoAndTheSelectedOneIsChosen) {
 
 TEST_F(WheelTest, AButtonRefusedLeavesTheOthersShownAndActivateFails) {
   VekIVTrackerUIController* tracker = BringTrackerUI();
-  if (!tracker) GTEST_SKIP() << kNoTrackerUI;
+  ASSERT_NE(tracker, nullptr);
   // A button of that name on the secondary pad already: the wheel's walk button is refused.
   ASSERT_NE(tracker->AddAnalogButton(2, kWalk, "Taken", "", ""), nullptr);
   EXPECT_EQ(wheel->Activate(), E_FAIL);
   app->RunIdle();
   EXPECT_EQ(Buttons(), std::vector<int>({1, 0, 1}));
+  EXPECT_EQ(PadButtons(), std::vector<std::string>({kWalk, kFly, kTeleport}));  // "Taken" keeps its place
   EXPECT_EQ(Default(), kFly);
   EXPECT_EQ(Mode(), "Fly");
 }
