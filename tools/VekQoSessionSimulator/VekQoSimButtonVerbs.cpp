@@ -38,6 +38,11 @@ public:
     SetBehavior(behavior);
     SetArgument(static_cast<VekCommandHeader*>(this));
   }
+  void AnnounceAtIdle(bool atIdle) {
+    _atIdle = atIdle;
+    SetActivateAnnouncement(atIdle ? AnnounceAtNextIdle : AnnounceAtOnce);
+  }
+  bool AtIdle() const { return _atIdle; }
 
 protected:
   void StopCommandImpl() override {
@@ -45,10 +50,15 @@ protected:
     if (g_tracing)
       VekQoSimTrace("header " + std::string(GetID().CastToCharPtr()) + ": command stopped, command state 0");
   }
+
+private:
+  bool _atIdle = false;
 };
 
 // The command of a script's header: a push header's runs until it is
 // stopped; a check header's only passes the new check state on.
+// A push header whose Activate is announced at the next idle pass has a
+// command that asks to be active: it runs from its activation on.
 class SimHeaderCommand : public VekCommand {
 public:
   explicit SimHeaderCommand(void* argument) : VekCommand(nullptr, "VekQoSimHeaderCommand") {
@@ -57,17 +67,28 @@ public:
       RequestDelayedDestruction();
       return;
     }
+    _id = header->GetID().CastToCharPtr();
     std::string what;
     if (header->GetBehavior() == 1) {
       what = header->GetCmdState() == 3 ? "checked (command state 3)" : "unchecked (command state 0)";
       RequestDelayedDestruction();
+    } else if (static_cast<SimHeader*>(header)->AtIdle()) {
+      RequestStatusChange(1, nullptr);
+      what = "waiting for its activation (command state " + std::to_string(header->GetCmdState()) + ")";
     } else {
       header->SetCmdState(1);
       what = "running (command state 1)";
     }
-    if (g_tracing)
-      VekQoSimTrace("header " + std::string(header->GetID().CastToCharPtr()) + ": command started, " + what);
+    if (g_tracing) VekQoSimTrace("header " + _id + ": command started, " + what);
   }
+  HRESULT Activate(VekCommand* from, VekNotification* notification) override {
+    const HRESULT hr = VekCommand::Activate(from, notification);
+    if (g_tracing) VekQoSimTrace("header " + _id + ": command activated, running");
+    return hr;
+  }
+
+private:
+  std::string _id;
 };
 
 extern "C" VekBaseUnknown* fctCreateVekQoSimHeaderCommand(void* argument) { return new SimHeaderCommand(argument); }
@@ -108,6 +129,10 @@ public:
     if (!_byName.count(name)) return false;
     error = "a new button or stack name, not '" + name + "'";
     return true;
+  }
+  SimHeader* Script(const std::string& id) const {
+    auto it = _headers.find(id);
+    return it == _headers.end() ? nullptr : it->second;
   }
   VekQoStackManipulator* Stack(const std::string& name) const {
     auto it = _stacks.find(name);
@@ -166,7 +191,7 @@ private:
   VekQoSimControlListener* _listener;
   std::map<std::string, VekQoManipulator*> _byName;
   std::map<std::string, VekQoStackManipulator*> _stacks;
-  std::map<std::string, VekCommandHeader*> _headers;
+  std::map<std::string, SimHeader*> _headers;
 };
 
 bool Style(const std::string& word, VekQoButton::QoButtonStyle& style) {
@@ -201,9 +226,35 @@ bool StartOrStop(VekQoSimHost& host, const std::string& form, const std::string&
 
 }  // namespace
 
-VEKQO_SIM_VERB(Header, "header", "header ID push|check ICON|- TITLE... | header start|stop ID") {
+VEKQO_SIM_VERB(Header, "header",
+               "header ID push|check ICON|- TITLE... | header start|stop|cancel|delete ID | "
+               "header ID activate now|idle") {
   if (words.size() == 3 && (words[1] == "start" || words[1] == "stop"))
     return StartOrStop(host, words[1], words[2], error);
+  if (words.size() == 3 && (words[1] == "cancel" || words[1] == "delete")) {
+    VekCommandHeader* header = VekCommandHeader::GetHeaderFromList(words[2].c_str());
+    if (!header) {
+      error = "a declared header id, not '" + words[2] + "'";
+      return false;
+    }
+    // The host ends the command its own way and tells the header's followers.
+    const int heard =
+        header->Announce(words[1] == "cancel" ? VekCommandHeader::Cancel() : VekCommandHeader::Delete());
+    VekQoSimTrace("header " + words[2] + ": " + (words[1] == "cancel" ? "Cancel" : "Delete") + " announced, " +
+                  std::to_string(heard) + (heard == 1 ? " follower" : " followers") + " called");
+    return true;
+  }
+  if (words.size() == 4 && words[2] == "activate") {
+    if (words[3] != "now" && words[3] != "idle") return false;
+    SimHeader* header = host.Get<SimButtons>().Script(words[1]);
+    if (!header) {
+      error = "a header declared by the script, not '" + words[1] + "'";
+      return false;
+    }
+    header->AnnounceAtIdle(words[3] == "idle");
+    VekQoSimTrace("header " + words[1] + ": Activate announced " + (words[3] == "idle" ? "at the next idle pass" : "at once"));
+    return true;
+  }
   if (words.size() < 5 || (words[2] != "push" && words[2] != "check")) return false;
   return host.Get<SimButtons>().Declare(words[1], words[2] == "check" ? 1 : 0, words[3],
                                         VekQoSimText::Joined(words, 4), error);

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
+
+#include <unistd.h>
 
 #include "IVDeviceAnalogEvtArgs.h"
 #include "IVDeviceButtonEvtArgs.h"
@@ -48,6 +51,117 @@ std::ostream* g_trace = nullptr;
 std::set<std::string> g_subjects;
 bool g_quiet = false;
 bool g_kept = true;  // whether the last line with a subject was printed
+
+// What the library writes on the standard output while the host runs a line
+// (the toolbars write there): captured, so that no raw line lands in the
+// trace, and traced in its place as a line of its own.
+class VekQoSimStdoutCapture {
+public:
+  VekQoSimStdoutCapture() {
+    std::fflush(stdout);
+    _file = std::tmpfile();
+    _saved = _file ? dup(STDOUT_FILENO) : -1;
+    if (_saved < 0 || dup2(fileno(_file), STDOUT_FILENO) < 0) {
+      if (_saved >= 0) close(_saved);
+      if (_file) std::fclose(_file);
+      _file = nullptr;
+      _saved = -1;
+      return;
+    }
+    _outer = s_current;
+    s_current = this;
+  }
+  ~VekQoSimStdoutCapture() {
+    if (!_file) return;
+    s_current = _outer;
+    Drain();
+    std::fflush(stdout);
+    dup2(_saved, STDOUT_FILENO);
+    close(_saved);
+    std::fclose(_file);
+    Tell();
+  }
+  VekQoSimStdoutCapture(const VekQoSimStdoutCapture&) = delete;
+  VekQoSimStdoutCapture& operator=(const VekQoSimStdoutCapture&) = delete;
+
+  // The standard output as it was before any capture (-1 while none runs): a
+  // trace kept on the standard output goes there, never into a capture.
+  static int Original() {
+    const VekQoSimStdoutCapture* c = s_current;
+    while (c && c->_outer) c = c->_outer;
+    return c ? c->_saved : -1;
+  }
+
+  // Traces what was written since the last look, before the trace line to come.
+  static void Flush() {
+    if (s_current) {
+      s_current->Drain();
+      s_current->Tell();
+    }
+  }
+
+private:
+  void Drain() {
+    std::fflush(stdout);
+    std::fseek(_file, _read, SEEK_SET);
+    for (int c = std::fgetc(_file); c != EOF; c = std::fgetc(_file)) {
+      ++_read;
+      if (c == '\n') {
+        _lines.push_back(_partial);
+        _partial.clear();
+      } else {
+        _partial += static_cast<char>(c);
+      }
+    }
+    std::fseek(_file, 0, SEEK_END);
+    if (s_current != this && !_partial.empty()) {  // the capture ends: an unfinished line is a line too
+      _lines.push_back(_partial);
+      _partial.clear();
+    }
+  }
+  void Tell();
+
+  static inline VekQoSimStdoutCapture* s_current = nullptr;
+  VekQoSimStdoutCapture* _outer = nullptr;
+  FILE* _file = nullptr;
+  int _saved = -1;
+  long _read = 0;
+  std::string _partial;
+  std::vector<std::string> _lines;
+};
+
+void Print(const std::string& text) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "[%8.3f s] ", VekApplication::CurrentTime() / 1000.0);
+  const int original = g_trace == &std::cout ? VekQoSimStdoutCapture::Original() : -1;
+  if (original < 0) {
+    *g_trace << stamp << text << "\n";
+    return;
+  }
+  std::cout.flush();
+  const std::string line = stamp + text + "\n";
+  for (size_t done = 0; done < line.size();) {
+    const ssize_t n = ::write(original, line.data() + done, line.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+}
+
+bool Kept(const std::string& text) {
+  // A line that starts with a blank goes on the line before it, with its subject.
+  if (text.empty() || text[0] != ' ')
+    g_kept = g_subjects.empty() || g_subjects.count(text.substr(0, text.find_first_of(" :")));
+  return g_kept;
+}
+
+void VekQoSimStdoutCapture::Tell() {
+  std::vector<std::string> lines;
+  lines.swap(_lines);
+  for (const std::string& line : lines) {
+    const std::string text = "host: the library wrote '" + line + "'";
+    if (g_trace && Kept(text)) Print(text);
+  }
+}
 }  // namespace
 
 void VekQoSimSetTraceFilter(const std::set<std::string>& subjects, bool quiet) {
@@ -56,14 +170,9 @@ void VekQoSimSetTraceFilter(const std::set<std::string>& subjects, bool quiet) {
 }
 
 void VekQoSimTrace(const std::string& text, bool perFrame) {
+  VekQoSimStdoutCapture::Flush();
   if (perFrame && g_quiet) return;
-  // A line that starts with a blank goes on the line before it, with its subject.
-  if (text.empty() || text[0] != ' ')
-    g_kept = g_subjects.empty() || g_subjects.count(text.substr(0, text.find_first_of(" :")));
-  if (!g_kept) return;
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "[%8.3f s] ", VekApplication::CurrentTime() / 1000.0);
-  *g_trace << stamp << text << "\n";
+  if (Kept(text)) Print(text);
 }
 
 std::string VekQoSimTrackerName(unsigned int id) {
@@ -246,31 +355,35 @@ VekQoSimHost::~VekQoSimHost() {
 void VekQoSimHost::Shutdown() {
   if (_shutDown) return;
   _shutDown = true;
-  // What changes from here on is the application's own ending, not the script's.
-  VekQoSimTrace("host: the application quits");
-  // It closes its windows on the way out: an unanswered setup dialog is cancelled.
-  if (VekQoARHeadsetSetupPanel* panel = VekQoSimObserver::OpenPanel()) {
-    panel->ClickCancelButton();
+  {
+    VekQoSimStdoutCapture capture;
+    // What changes from here on is the application's own ending, not the script's.
+    VekQoSimTrace("host: the application quits");
+    // It closes its windows on the way out: an unanswered setup dialog is cancelled.
+    if (VekQoARHeadsetSetupPanel* panel = VekQoSimObserver::OpenPanel()) {
+      panel->ClickCancelButton();
+      _app->RunIdle();
+    }
+    for (size_t i = 0; i < _extensions.size(); ++i) _extensions[i].second->Quit();
+    if (auto* c = VekImmersiveSessionController::GetInstance(0)) c->Stop();
+    Report();
+    while (!_extensions.empty()) _extensions.pop_back();
+    _app->RunIdle();
+    _observer->Release();
+    _app->RunIdle();
+    delete _rig;
+    VekFrmLayout::SetCurrentLayout(nullptr);
+    VekFrmEditor::SetCurrentEditor(nullptr);
+    _layout->Release();
     _app->RunIdle();
   }
-  for (auto& ext : _extensions) ext.second->Quit();
-  if (auto* c = VekImmersiveSessionController::GetInstance(0)) c->Stop();
-  Report();
-  while (!_extensions.empty()) _extensions.pop_back();
-  _app->RunIdle();
-  _observer->Release();
-  _app->RunIdle();
-  delete _rig;
-  VekFrmLayout::SetCurrentLayout(nullptr);
-  VekFrmEditor::SetCurrentEditor(nullptr);
-  _layout->Release();
-  _app->RunIdle();
   _app->Release();
 }
 
 void VekQoSimHost::Report() {
   _observer->Compare();
-  for (auto& ext : _extensions) ext.second->AfterLine();
+  // An extension may make another one as it looks (the list grows): by index.
+  for (size_t i = 0; i < _extensions.size(); ++i) _extensions[i].second->AfterLine();
 }
 
 VekQoARHeadsetSetupPanel* VekQoSimHost::OpenPanel() { return VekQoSimObserver::OpenPanel(); }
@@ -398,6 +511,7 @@ bool VekQoSimHost::Check(const VekQoSimLine& line, std::string& error) {
 bool VekQoSimHost::Run(const VekQoSimLine& line, std::string& error) {
   if (!Check(line, error)) return false;
   const VekQoSimVerb& verb = VekQoSimVerbTable().at(line.words[0]);
+  VekQoSimStdoutCapture capture;
   error.clear();
   VekQoSimRead::OutOfRange().clear();
   if (!verb.run(*this, line.words, error)) {
