@@ -69,7 +69,7 @@ VekIVSkillSetUIController::~VekIVSkillSetUIController() {
   ReleaseButton(_pSkillSetChooserButton);
   DestroyGripClickGestureRecognizer();
   DestroyGripPressGestureRecognizer();
-  ReleaseButton(_pSmartMenuButton);
+  DestroyMenuButtonOnController();
   DestroySkillSetChooser();
   DestroySmartWatch();
   DestroySmartMenu();
@@ -111,6 +111,10 @@ HRESULT VekIVSkillSetUIController::Stop() {
   HideUI();
   StopAirGrab();
   RemoveInputMappingForSkillSetChooser();
+  // The function's header is heard no more, and the menu button goes with the
+  // hand controller that shows it.
+  ForgetFunctionCBs();
+  DestroyMenuButtonOnController();
   DestroySecSystemClickGestureRecognizer();
   return VekIVUIController::Stop();
 }

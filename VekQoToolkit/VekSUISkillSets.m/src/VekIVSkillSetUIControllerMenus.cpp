@@ -73,10 +73,6 @@ HRESULT VekIVSkillSetUIController::RemoveInputMappingForSkillSetChooser() {
     DestroyGripClickGestureRecognizer();
     DestroyGripPressGestureRecognizer();
   }
-  // Only a stop takes the input away: the function's header is left, and the
-  // menu button goes with the hand controller that shows it.
-  ForgetFunctionCBs();
-  DestroyMenuButtonOnController();
   return S_OK;
 }
 
