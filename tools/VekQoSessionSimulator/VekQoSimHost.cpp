@@ -59,11 +59,11 @@ class VekQoSimStdoutCapture {
 public:
   VekQoSimStdoutCapture() {
     std::fflush(stdout);
-    _file = std::tmpfile();
+    _file = Open();
     _saved = _file ? dup(STDOUT_FILENO) : -1;
     if (_saved < 0 || dup2(fileno(_file), STDOUT_FILENO) < 0) {
       if (_saved >= 0) close(_saved);
-      if (_file) std::fclose(_file);
+      Close(_file);
       _file = nullptr;
       _saved = -1;
       return;
@@ -78,7 +78,7 @@ public:
     std::fflush(stdout);
     dup2(_saved, STDOUT_FILENO);
     close(_saved);
-    std::fclose(_file);
+    Close(_file);
     Tell();
   }
   VekQoSimStdoutCapture(const VekQoSimStdoutCapture&) = delete;
@@ -101,19 +101,37 @@ public:
   }
 
 private:
+  // Every line is captured: the outermost capture reuses one file, emptied,
+  // rather than making a file at each line; a nested one gets its own.
+  static FILE* Open() {
+    if (s_current) return std::tmpfile();
+    if (!s_file) s_file = std::tmpfile();
+    // Emptied only when the last capture found something in it.
+    if (s_file && s_filled && (ftruncate(fileno(s_file), 0) != 0 || lseek(fileno(s_file), 0, SEEK_SET) != 0))
+      return std::tmpfile();
+    s_filled = false;
+    return s_file;
+  }
+  void Close(FILE* file) {
+    if (file && file == s_file) s_filled = _read > 0;
+    if (file && file != s_file) std::fclose(file);
+  }
+
   void Drain() {
     std::fflush(stdout);
-    std::fseek(_file, _read, SEEK_SET);
-    for (int c = std::fgetc(_file); c != EOF; c = std::fgetc(_file)) {
-      ++_read;
-      if (c == '\n') {
-        _lines.push_back(_partial);
-        _partial.clear();
-      } else {
-        _partial += static_cast<char>(c);
+    // Read at its own offset: the file's position is where the writes go.
+    char chunk[4096];
+    for (ssize_t n; (n = pread(fileno(_file), chunk, sizeof chunk, _read)) > 0;) {
+      _read += n;
+      for (ssize_t i = 0; i < n; ++i) {
+        if (chunk[i] == '\n') {
+          _lines.push_back(_partial);
+          _partial.clear();
+        } else {
+          _partial += chunk[i];
+        }
       }
     }
-    std::fseek(_file, 0, SEEK_END);
     if (s_current != this && !_partial.empty()) {  // the capture ends: an unfinished line is a line too
       _lines.push_back(_partial);
       _partial.clear();
@@ -122,6 +140,8 @@ private:
   void Tell();
 
   static inline VekQoSimStdoutCapture* s_current = nullptr;
+  static inline FILE* s_file = nullptr;  // the outermost captures' file, kept open
+  static inline bool s_filled = false;
   VekQoSimStdoutCapture* _outer = nullptr;
   FILE* _file = nullptr;
   int _saved = -1;
